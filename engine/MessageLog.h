@@ -1,0 +1,41 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** Every message of the game: those waiting to be shown, the last 128 shown, and the health the
+    wanderer lost since the last command. There is exactly one per process. */
+class MessageLog
+{
+public:
+    static MessageLog& getInstance();
+
+    static constexpr int historyLimit = 128;
+
+    void post (const juce::String& text);
+    int pendingCount() const { return pending.size(); }
+
+    /** Moves the oldest pending message into the history and returns it ("" when none waits). */
+    juce::String takeNext();
+
+    /** The message shown n places back (1 = the last one), or "No more messages.". */
+    juce::String recall (int n) const;
+
+    void addLostHealth (int n) { lostHealth += n; }
+    void resetLostHealth() { lostHealth = 0; }
+    int getLostHealth() const { return lostHealth; }
+
+    /** Forgets everything; for a fresh game in tests and tools. */
+    void clear();
+
+    const juce::StringArray& getPending() const { return pending; }
+    const juce::StringArray& getHistory() const { return history; }
+
+private:
+    MessageLog() = default;
+
+    juce::StringArray pending;
+    juce::StringArray history;
+    int lostHealth = 0;
+
+    JUCE_DECLARE_NON_COPYABLE (MessageLog)
+};

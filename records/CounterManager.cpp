@@ -1,0 +1,140 @@
+#include "records/CounterManager.h"
+
+#include "records/UserFolder.h"
+
+CounterManager& CounterManager::getInstance()
+{
+    static CounterManager manager;
+    return manager;
+}
+
+CounterManager::CounterManager() { readHighScore(); }
+
+bool CounterManager::CodeUnitOrder::operator() (const juce::String& a, const juce::String& b) const
+{
+    auto ua = a.toUTF16();
+    auto ub = b.toUTF16();
+
+    for (;;)
+    {
+        auto ca = (uint16_t) *ua;
+        auto cb = (uint16_t) *ub;
+
+        if (ca != cb)
+            return ca < cb;
+
+        if (ca == 0)
+            return false;
+
+        ++ua;
+        ++ub;
+    }
+}
+
+CounterManager::Counter& CounterManager::counterNamed (const juce::String& counterName)
+{
+    auto& slot = counters[counterName];
+
+    if (slot == nullptr)
+        slot = std::make_unique<Counter>();
+
+    return *slot;
+}
+
+void CounterManager::add (const juce::String& counterName, int amount)
+{
+    auto& counter = counterNamed (counterName);
+    counter.total = (int) ((uint32_t) counter.total + (uint32_t) amount);
+
+    // A listener may add to counters itself, so the registrations are read by index.
+    for (size_t i = 0; i < counter.periods.size(); ++i)
+        if (counter.periods[i] != 0 && counter.total % counter.periods[i] == 0)
+            counter.listeners[i]->counterReached (counterName, amount);
+}
+
+void CounterManager::addListener (const juce::String& counterName, int period, CounterNotification* listener)
+{
+    auto& counter = counterNamed (counterName);
+    counter.periods.push_back (period);
+    counter.listeners.push_back (listener);
+}
+
+int CounterManager::totalScore() const
+{
+    uint32_t sum = 0;
+
+    for (auto& entry : counters)
+        sum += (uint32_t) entry.second->total;
+
+    return (int) sum;
+}
+
+int CounterManager::getTotal (const juce::String& counterName) const
+{
+    auto found = counters.find (counterName);
+    return found == counters.end() ? 0 : found->second->total;
+}
+
+void CounterManager::listCounters (juce::StringArray& lines) const
+{
+    for (auto& entry : counters)
+        lines.add (entry.first + " " + juce::String (entry.second->total) + "\r\n");
+}
+
+juce::File CounterManager::getHighScoreFile() { return getUserFolder().getChildFile ("high.score"); }
+
+void CounterManager::readHighScore()
+{
+    highScore = 0;
+    highScoreName = {};
+
+    auto file = getHighScoreFile();
+
+    if (! file.existsAsFile())
+        return;
+
+    juce::MemoryBlock bytes;
+
+    if (! file.loadFileAsData (bytes) || bytes.getSize() < 4)
+        return;
+
+    auto* data = static_cast<const uint8_t*> (bytes.getData());
+    highScore = (int) ((uint32_t) data[0] | ((uint32_t) data[1] << 8) | ((uint32_t) data[2] << 16)
+                       | ((uint32_t) data[3] << 24));
+
+    // The name runs to its zero byte, or to the end of a file that lost it.
+    size_t end = 4;
+
+    while (end < bytes.getSize() && data[end] != 0)
+        ++end;
+
+    highScoreName = juce::String::fromUTF8 (reinterpret_cast<const char*> (data + 4), (int) (end - 4));
+}
+
+void CounterManager::writeHighScore() const
+{
+    juce::MemoryOutputStream out;
+    out.writeInt (highScore); // little-endian
+    out.write (highScoreName.toRawUTF8(), highScoreName.getNumBytesAsUTF8());
+    out.writeByte (0);
+
+    replaceFileAtomically (getHighScoreFile(), out.getMemoryBlock());
+}
+
+void CounterManager::updateHighScore (const juce::String& playerName)
+{
+    auto score = totalScore();
+
+    if (score <= highScore)
+        return;
+
+    highScore = score;
+    highScoreName = playerName;
+    writeHighScore();
+}
+
+void CounterManager::reset()
+{
+    counters.clear();
+    readHighScore();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "records/CounterNotification.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+/** The named counters of the game: every event adds to one, their sum is the score, and the best
+    score ever reached is kept in "high.score" with its holder's name. One per process. */
+class CounterManager
+{
+public:
+    static CounterManager& getInstance();
+
+    /** Adds to a counter (creating it at 0), then tells every listener whose period divides the
+        new total. The amount, not the total, is passed on. */
+    void add (const juce::String& counterName, int amount = 1);
+
+    void addListener (const juce::String& counterName, int period, CounterNotification* listener);
+
+    int totalScore() const;
+    int getTotal (const juce::String& counterName) const;
+
+    /** One line per counter in name order: the name, a blank, the total and "\r\n". */
+    void listCounters (juce::StringArray& lines) const;
+
+    /** Raises the high score to the total score when that is better, and stores it. */
+    void updateHighScore (const juce::String& playerName);
+
+    int getHighScore() const { return highScore; }
+    const juce::String& getHighScoreName() const { return highScoreName; }
+
+    /** Drops every counter and listener and reads the high score file again: a fresh run, for
+        tests and tools. */
+    void reset();
+
+    static juce::File getHighScoreFile();
+
+private:
+    CounterManager();
+    void readHighScore();
+    void writeHighScore() const;
+
+    struct Counter
+    {
+        int total = 0;
+        std::vector<int> periods;
+        std::vector<CounterNotification*> listeners;
+    };
+
+    // Compared by 16-bit code units, case-sensitive: "B-52s" < "Bikini Whale" < "Blind".
+    struct CodeUnitOrder
+    {
+        bool operator() (const juce::String& a, const juce::String& b) const;
+    };
+
+    Counter& counterNamed (const juce::String& counterName);
+
+    std::map<juce::String, std::unique_ptr<Counter>, CodeUnitOrder> counters;
+    int highScore = 0;
+    juce::String highScoreName;
+
+    JUCE_DECLARE_NON_COPYABLE (CounterManager)
+};

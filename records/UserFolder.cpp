@@ -1,0 +1,52 @@
+#include "records/UserFolder.h"
+
+#include <cstdio>
+
+juce::File getUserFolder()
+{
+    auto folder = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile (".Vusko");
+
+    if (! folder.isDirectory())
+        folder.createDirectory();
+
+    return folder;
+}
+
+juce::File getKeyMappingsFile() { return getUserFolder().getChildFile ("Keys.mappings"); }
+
+bool replaceFileAtomically (const juce::File& target, const juce::MemoryBlock& bytes)
+{
+    auto folder = target.getParentDirectory();
+
+    if (! folder.isDirectory() && ! folder.createDirectory())
+        return false;
+
+    auto temporary = folder.getNonexistentChildFile ("." + target.getFileName() + ".new", ".tmp", false);
+
+    {
+        juce::FileOutputStream out (temporary, 16384);
+
+        if (! out.openedOk() || ! out.write (bytes.getData(), bytes.getSize()))
+        {
+            temporary.deleteFile();
+            return false;
+        }
+
+        out.flush();
+
+        if (out.getStatus().failed())
+        {
+            temporary.deleteFile();
+            return false;
+        }
+    }
+
+    // rename() replaces the target in one step; File::moveFileTo would delete it first.
+    if (std::rename (temporary.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) != 0)
+    {
+        temporary.deleteFile();
+        return false;
+    }
+
+    return true;
+}
