@@ -4,13 +4,13 @@ LevelMap::LevelMap() { tiles.fill (Blank); }
 
 int LevelMap::getTile (int x, int y) const
 {
-    return isInside (x, y) ? tiles[(size_t) (x + y * width)] : Wall;
+    return isInside (x, y) ? tiles[(std::size_t) (x + y * width)] : Wall;
 }
 
 void LevelMap::setTile (int x, int y, int value)
 {
     if (isInside (x, y))
-        tiles[(size_t) (x + y * width)] = value;
+        tiles[(std::size_t) (x + y * width)] = value;
 }
 
 void LevelMap::setUpstairs (int x, int y)

@@ -59,6 +59,23 @@ void CounterManager::addListener (const juce::String& counterName, int period, C
     counter.listeners.push_back (listener);
 }
 
+void CounterManager::removeListener (CounterNotification* listener)
+{
+    for (auto& entry : counters)
+    {
+        auto& counter = *entry.second;
+
+        for (size_t i = counter.listeners.size(); i-- > 0;)
+        {
+            if (counter.listeners[i] == listener)
+            {
+                counter.listeners.erase (counter.listeners.begin() + (long) i);
+                counter.periods.erase (counter.periods.begin() + (long) i);
+            }
+        }
+    }
+}
+
 int CounterManager::totalScore() const
 {
     uint32_t sum = 0;

@@ -19,6 +19,9 @@ public:
 
     void addListener (const juce::String& counterName, int period, CounterNotification* listener);
 
+    /** Forgets every registration of a listener that is going away. */
+    void removeListener (CounterNotification* listener);
+
     int totalScore() const;
     int getTotal (const juce::String& counterName) const;
 

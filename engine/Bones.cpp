@@ -1,0 +1,17 @@
+#include "engine/GameEngine.h"
+#include "records/LevelStore.h"
+
+void GameEngine::writeBones()
+{
+    // The dead wanderer's belongings stay on the cell where it fell.
+    while (auto* item = player.inventory.getFirst())
+    {
+        item->x = player.x;
+        item->y = player.y;
+        floorItems.add (item);
+        player.removeItem (item);
+    }
+
+    memoryMap->fill (Blank);
+    LevelStore().saveLevel (*memoryMap, *levelMap, floorItems, monsters, scenery, levelNumber, true);
+}

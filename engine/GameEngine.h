@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/LevelMap.h"
+#include "engine/Player.h"
+#include "entities/Item.h"
+#include "entities/Monster.h"
+#include "entities/Scenery.h"
+#include "records/CounterNotification.h"
+
+#include <memory>
+
+/** The whole state of a running game and its rules: the current level's map and the wanderer's
+    memory of it, the wanderer, what lies and lives on the level, and the turn cycle. */
+class GameEngine : public CounterNotification
+{
+public:
+    GameEngine();
+    ~GameEngine() override;
+
+    // The wanderer's actions, one per command.
+    void movePlayer (int direction);
+    void restPlayer();
+    void pickUpHere();
+    void dropItem (Item* item);
+    void lookHere();
+    void danceHere();
+    void applyItemToSelf (Item* item);
+    void applyItemToMonster (int targetX, int targetY, Item* item);
+    void applyItemToItem (Item* item, Item* target);
+    void zapItem (int direction, Item* item);
+
+    // Moving between levels.
+    void goDownstairs();
+    void goUpstairs();
+    void jumpDown (int n);
+    void startTutorial (bool flag);
+    void makeTutorialLevelTwo();
+    void spawnItems();
+    void spawnMonsters();
+    void spawnScenery();
+
+    /** The monsters' half of a turn: their actions, the deaths among them, the wanderer's death
+        and maybe a wandering newcomer. */
+    void runMonsterTurns();
+
+    void addFloorItem (Item* item);
+    void addMonster (Monster* monster, int x, int y);
+    Monster* monsterAt (int x, int y) const;
+    bool isOccupied (int x, int y) const;
+    void clearMemoryMap();
+
+    /** Drops the rucksack on the death cell and keeps the level as a bones file. */
+    void writeBones();
+
+    void counterReached (const juce::String& counterName, int amount) override;
+
+    bool tutorial = false;
+    std::unique_ptr<LevelMap> memoryMap;
+    std::unique_ptr<LevelMap> levelMap;
+    Player player;
+    juce::OwnedArray<Item> floorItems;
+    juce::OwnedArray<Monster> monsters;
+    juce::OwnedArray<Scenery> scenery;
+    int levelNumber = 1;
+    bool gameOver = false;
+    int nextLevelType = 0;
+
+private:
+    void killMonsterInPass (int index);
+    void spawnWanderingMonster();
+    std::unique_ptr<Monster> makeWanderingMonster();
+    std::unique_ptr<Monster> makeThemedMonster();
+    bool isSpawnCell (juce::Point<int> cell) const;
+    bool isAwayFromStairs (juce::Point<int> cell) const;
+    void bringInPsychedelicOctopus();
+
+    void useUp (Item* item, const char* counterName);
+    void postArrivalNotes();
+    void attack (Monster& target);
+    void monsterKilledByPlayer (Monster* target);
+
+    void clearLevel();
+    void enterNewOrdinaryLevel();
+    void enterVault();
+    void enterEngineRoom();
+    void buildTutorialRoom();
+    void copyStairsToMemory();
+    void addSign (int x, int y, const juce::String& text);
+    void addTutorialItem (const juce::String& kind, int x, int y, bool identify);
+
+    JUCE_DECLARE_NON_COPYABLE (GameEngine)
+};

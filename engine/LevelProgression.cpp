@@ -1,0 +1,406 @@
+// Moving between levels: making, stocking, keeping and reloading them, the themed levels, the
+// vault, the engine room, the tutorial rooms and the way out.
+
+#include "engine/CellSearch.h"
+#include "engine/GameEngine.h"
+#include "engine/GameRandom.h"
+#include "engine/MapMaker.h"
+#include "engine/MessageLog.h"
+#include "entities/Registries.h"
+#include "entities/scenery/Sign.h"
+#include "records/CounterManager.h"
+#include "records/LevelStore.h"
+
+namespace
+{
+void post (const juce::String& text) { MessageLog::getInstance().post (text); }
+void count (const juce::String& counterName) { CounterManager::getInstance().add (counterName); }
+
+bool isFloor (const LevelMap& map, juce::Point<int> cell) { return map.getTile (cell.x, cell.y) == Floor; }
+} // namespace
+
+void GameEngine::clearLevel()
+{
+    memoryMap.reset();
+    levelMap.reset();
+    floorItems.clear();
+    monsters.clear();
+    scenery.clear();
+}
+
+void GameEngine::goDownstairs()
+{
+    if (tutorial)
+    {
+        makeTutorialLevelTwo();
+        return;
+    }
+
+    LevelStore store;
+    store.saveLevel (*memoryMap, *levelMap, floorItems, monsters, scenery, levelNumber, false);
+    clearLevel();
+    ++levelNumber;
+
+    if (store.storedLevelAvailable (levelNumber))
+    {
+        memoryMap = std::make_unique<LevelMap>();
+        levelMap = std::make_unique<LevelMap>();
+        store.loadLevel (levelNumber, *memoryMap, *levelMap, floorItems, monsters, scenery);
+        player.moveTo (levelMap->upstairsX, levelMap->upstairsY, nullptr);
+        count ("Old Map");
+        return;
+    }
+
+    if (levelNumber == 50)
+        enterEngineRoom();
+    else if (levelNumber == 49)
+        enterVault();
+    else
+        enterNewOrdinaryLevel();
+}
+
+void GameEngine::goUpstairs()
+{
+    if (tutorial)
+    {
+        gameOver = true;
+        return;
+    }
+
+    if (levelNumber == 1)
+    {
+        if (player.engineRestarted)
+        {
+            gameOver = true;
+            return;
+        }
+
+        post ("Not until you've got the Earth spinning again, Sunshine...");
+        player.endTurn();
+        return;
+    }
+
+    LevelStore store;
+    store.saveLevel (*memoryMap, *levelMap, floorItems, monsters, scenery, levelNumber, false);
+    clearLevel();
+    memoryMap = std::make_unique<LevelMap>();
+    levelMap = std::make_unique<LevelMap>();
+    --levelNumber;
+    store.loadLevel (levelNumber, *memoryMap, *levelMap, floorItems, monsters, scenery);
+    player.moveTo (levelMap->downstairsX, levelMap->downstairsY, nullptr);
+    count ("Old Map");
+}
+
+void GameEngine::jumpDown (int n)
+{
+    levelNumber = n - 1;
+    goDownstairs();
+}
+
+void GameEngine::enterNewOrdinaryLevel()
+{
+    memoryMap = std::make_unique<LevelMap>();
+    levelMap = MapMaker().makeRandomMap();
+
+    struct Theme
+    {
+        const char* message;
+        const char* counter;
+    };
+
+    static const Theme themes[] = {
+        { "You gain some insight into the nature of reality...", "Vectorised" },
+        { "You enter what seems to be an older, more primitive world...", "Nethacked" },
+        { "You enter a spooky, haunted castle...", "Castled" },
+        { "You stumble across what looks like an old factory...", "Harkwell'd" },
+    };
+
+    if (nextLevelType >= Vector && nextLevelType <= Industrial)
+    {
+        levelMap->setType (nextLevelType);
+        memoryMap->setType (nextLevelType);
+        post (themes[nextLevelType - 1].message);
+        count (themes[nextLevelType - 1].counter);
+    }
+
+    juce::Point<int> start (1, 1);
+    drawCell (start, [this] (juce::Point<int> c) { return isFloor (*levelMap, c); });
+    player.moveTo (start.x, start.y, nullptr);
+    player.addScore (levelNumber);
+
+    // The wanderer arrives where it stands: that cell becomes the way back up.
+    levelMap->setUpstairs (start.x, start.y);
+    copyStairsToMemory();
+
+    if (nextLevelType == 0)
+        spawnItems();
+
+    spawnMonsters();
+
+    if (nextLevelType == 0)
+        spawnScenery();
+
+    nextLevelType = 0;
+    clearMemoryMap();
+    count ("New Map");
+}
+
+void GameEngine::enterVault()
+{
+    memoryMap = std::make_unique<LevelMap>();
+    levelMap = MapMaker().makeVaultMap();
+    player.moveTo (levelMap->upstairsX, levelMap->upstairsY, nullptr);
+    copyStairsToMemory();
+    clearMemoryMap();
+
+    static const char* const treasures[] = { "Gold", "Silver", "Diamond", "Coal" };
+    static const juce::Rectangle<int> rooms[] = { { 1, 1, 6, 4 }, { 1, 11, 6, 4 }, { 18, 1, 6, 4 }, { 18, 11, 6, 4 } };
+
+    auto kind = (int) (GameRandom::nextFloat() * 3.0);
+
+    for (auto& room : rooms)
+    {
+        for (int row = room.getY(); row < room.getBottom(); ++row)
+        {
+            for (int column = room.getX(); column < room.getRight(); ++column)
+            {
+                if (auto item = createByName (getItemConstructors(), treasures[kind]))
+                {
+                    item->x = column;
+                    item->y = row;
+                    floorItems.add (item.release());
+                }
+            }
+        }
+
+        kind = (kind + 1) % 4;
+    }
+
+    for (auto gap : { juce::Point<int> (8, 4), { 8, 11 }, { 16, 4 }, { 16, 11 } })
+    {
+        if (auto guard = createByName (getMonsterConstructors(), "Rock Monster"))
+        {
+            guard->x = gap.x;
+            guard->y = gap.y;
+            monsters.add (guard.release());
+        }
+    }
+}
+
+void GameEngine::enterEngineRoom()
+{
+    auto engine = createByName (getMonsterConstructors(), "Planetary Engine");
+    memoryMap = std::make_unique<LevelMap>();
+    levelMap = MapMaker().makeEngineRoom();
+    player.moveTo (levelMap->upstairsX, levelMap->upstairsY, nullptr);
+    copyStairsToMemory();
+
+    if (engine != nullptr)
+    {
+        engine->x = 12;
+        engine->y = 8;
+        monsters.add (engine.release());
+    }
+
+    clearMemoryMap();
+}
+
+void GameEngine::spawnItems()
+{
+    auto n = GameRandom::nextInt (3) + 3;
+
+    for (int i = 0; i < n; ++i)
+    {
+        juce::Point<int> cell;
+
+        if (! drawCell (cell, [this] (juce::Point<int> c) { return isFloor (*levelMap, c); }))
+            return;
+
+        auto item = createRandom (getItemConstructors());
+
+        if (item == nullptr)
+            return;
+
+        item->x = cell.x;
+        item->y = cell.y;
+        floorItems.add (item.release());
+        count ("Item Born");
+    }
+}
+
+std::unique_ptr<Monster> GameEngine::makeThemedMonster()
+{
+    auto& kinds = getMonsterConstructors();
+
+    switch (nextLevelType)
+    {
+        case Vector:
+            return createByName (kinds, GameRandom::nextInt (3) == 2 ? "Vector Boom" : "Vector Buzz");
+
+        case Nethack:
+        {
+            auto k = GameRandom::nextInt (4);
+            return createByName (kinds, k < 2 ? "Lichen" : (k == 2 ? "Newt" : "Floating Eye"));
+        }
+
+        case Castle:
+            return createByName (kinds, "Ghost");
+
+        case Industrial:
+        {
+            static const char* const machines[] = { "Tank of some kind", "Pipes", "Vat" };
+            return createByName (kinds, machines[GameRandom::nextInt (3)]);
+        }
+
+        default:
+            return randomMonsterFor (levelNumber);
+    }
+}
+
+void GameEngine::spawnMonsters()
+{
+    auto n = nextLevelType == 0 ? GameRandom::nextInt (4) + 3 : GameRandom::nextInt (8) + 3;
+
+    for (int i = 0; i < n; ++i)
+    {
+        juce::Point<int> cell;
+
+        if (! drawCell (cell, [this] (juce::Point<int> c) { return isAwayFromStairs (c); }))
+            return;
+
+        auto monster = makeThemedMonster();
+
+        if (monster == nullptr)
+            continue;
+
+        monster->x = cell.x;
+        monster->y = cell.y;
+        auto* leader = monsters.add (monster.release());
+        count ("Monster Born");
+
+        if (! leader->comesInGroups)
+            continue;
+
+        auto companions = GameRandom::nextInt (6) + 1;
+
+        for (int j = 0; j < companions; ++j)
+        {
+            auto companion = createByName (getMonsterConstructors(), leader->name);
+
+            if (companion == nullptr
+                || ! drawCell (cell, [this] (juce::Point<int> c) { return isFloor (*levelMap, c); }))
+                break;
+
+            companion->x = cell.x;
+            companion->y = cell.y;
+            monsters.add (companion.release());
+            count ("Monster Born");
+        }
+    }
+}
+
+void GameEngine::spawnScenery()
+{
+    if (GameRandom::nextInt (3) != 2)
+        return;
+
+    auto n = GameRandom::nextInt (4) + 1;
+
+    for (int i = 0; i < n; ++i)
+    {
+        juce::Point<int> cell;
+
+        if (! drawCell (cell, [this] (juce::Point<int> c) { return isFloor (*levelMap, c); }))
+            return;
+
+        auto piece = createRandom (getSceneryConstructors());
+
+        if (piece == nullptr)
+            return;
+
+        piece->x = cell.x;
+        piece->y = cell.y;
+        scenery.add (piece.release());
+        count ("Scenery Born");
+    }
+}
+
+void GameEngine::buildTutorialRoom()
+{
+    clearLevel();
+    memoryMap = std::make_unique<LevelMap>();
+    levelMap = MapMaker().makeOpenRoom();
+    player.moveTo (12, 8, nullptr);
+    clearMemoryMap();
+}
+
+void GameEngine::addSign (int x, int y, const juce::String& text)
+{
+    auto* sign = scenery.add (new Sign (text));
+    sign->x = x;
+    sign->y = y;
+}
+
+void GameEngine::addTutorialItem (const juce::String& kind, int x, int y, bool identify)
+{
+    if (auto item = createByName (getItemConstructors(), kind))
+    {
+        if (identify)
+            item->setIdentified (true);
+
+        item->x = x;
+        item->y = y;
+        floorItems.add (item.release());
+    }
+}
+
+void GameEngine::startTutorial (bool flag)
+{
+    tutorial = flag;
+    buildTutorialRoom();
+    levelMap->setDownstairs (9, 14);
+    copyStairsToMemory();
+
+    addSign (10, 8, "That's right! To read signs, press ';' while standing on them.");
+    addTutorialItem ("Irn Bru", 11, 4, true);
+    addSign (10, 4, "You can pick up the Irn Bru to the right of this sign by pressing ','");
+    addSign (12, 2, "You can inspect the contents of your inventory by pressing 'i'");
+    addSign (16, 2, "To use the Irn Bru, press 'a' to apply, then 'f' to select it, then '.' to apply it to yourself.");
+    addSign (20, 2, "Irn Bru is a very special drink; it will increase your max HP by 2...");
+    addSign (22, 4, "If you want to drop an item, press 'd', then select the item from your inventory.");
+    addTutorialItem ("Lemonade", 23, 7, false);
+    addSign (22, 7, "You will frequently find items which are unidentified...");
+    addTutorialItem ("Magnifying Glass", 23, 11, false);
+    addSign (22, 11, "You can use a magnifying glass to identify mysterious objects.  There are other ways too...");
+    addSign (22, 14, "To use a magnifying glass, press 'a', select it, then press 'i' and select the item to identify.");
+    addSign (18, 14, "Dancing can have beneficial effects.  Press '<shift> d' to dance.");
+
+    if (auto bush = createByName (getSceneryConstructors(), "Bush"))
+    {
+        bush->x = 13;
+        bush->y = 14;
+        scenery.add (bush.release());
+    }
+
+    addSign (14, 14, "You will occasionally come across berry bushes.  Press ',' while standing on one to pick a berry.");
+    addSign (10, 14, "To go downstairs, press '<shift> .' (i.e. '>').");
+}
+
+void GameEngine::makeTutorialLevelTwo()
+{
+    buildTutorialRoom();
+    levelMap->setUpstairs (12, 8);
+    copyStairsToMemory();
+
+    addSign (10, 8, "There's a Snail on this level...");
+    addSign (10, 4, "To kill it, you'll want a weapon.  Press 'w', and select your Spade.");
+    addSign (12, 1, "To attack a monster, just walk into it.");
+    addSign (2, 2, "To quit, go up the stairs by pressing '<shift> ,' (i.e. '<').");
+
+    if (auto snail = createByName (getMonsterConstructors(), "Snail"))
+    {
+        snail->x = 23;
+        snail->y = 8;
+        monsters.add (snail.release());
+    }
+}

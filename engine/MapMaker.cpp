@@ -1,0 +1,241 @@
+#include "engine/MapMaker.h"
+
+#include "engine/CellSearch.h"
+#include "engine/GameRandom.h"
+
+namespace
+{
+void fillRect (LevelMap& map, int left, int top, int right, int bottom, int tile)
+{
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column)
+            map.setTile (column, row, tile);
+}
+
+// The tutorial room and the engine room share this plan: a bordered hall with blocked corners.
+std::unique_ptr<LevelMap> makeBorderedHall()
+{
+    auto map = std::make_unique<LevelMap>();
+    map->fill (Wall);
+    fillRect (*map, 1, 1, LevelMap::width - 2, LevelMap::height - 2, Floor);
+
+    for (auto corner : { juce::Point<int> (1, 1), { 23, 1 }, { 23, 14 }, { 1, 14 } })
+        map->setTile (corner.x, corner.y, Wall);
+
+    return map;
+}
+} // namespace
+
+// The random numbers of a map are drawn in a fixed order: rooms, corridor passes, the ring,
+// then the two staircases. Changing that order changes every seeded game.
+std::unique_ptr<LevelMap> MapMaker::makeRandomMap() const
+{
+    auto map = std::make_unique<LevelMap>();
+    map->fill (Wall);
+
+    auto roomBound = GameRandom::nextInt (5) + 6;
+
+    for (int rooms = 0; rooms < roomBound;)
+    {
+        carveRoom (*map);
+        ++rooms;
+        roomBound = GameRandom::nextInt (5) + 6;
+    }
+
+    int cursorColumn = 0, cursorRow = 0;
+    auto passBound = GameRandom::nextInt (3) + 4;
+
+    for (int pass = 0; pass < passBound;)
+    {
+        // Odd passes look around without digging; they change nothing.
+        if (pass % 2 == 0)
+            digCorridor (*map, cursorColumn, cursorRow);
+
+        ++pass;
+        passBound = GameRandom::nextInt (3) + 4;
+    }
+
+    carveRing (*map);
+    placeStairs (*map);
+    return map;
+}
+
+void MapMaker::carveRoom (LevelMap& map)
+{
+    auto x = GameRandom::nextInt (22) + 1;
+    auto y = GameRandom::nextInt (13) + 1;
+    auto w = GameRandom::nextInt (4) + 4;
+    auto h = GameRandom::nextInt (4) + 4;
+
+    if (x + w >= 25)
+        w = 24 - x;
+
+    if (y + h >= 16)
+        h = 15 - y;
+
+    fillRect (map, x, y, x + w - 1, y + h - 1, Floor);
+
+    // Each side grows by one cell, short of its two end cells, so rooms look rounded.
+    if (y > 1)
+        fillRect (map, x + 1, y - 1, x + w - 2, y - 1, Floor);
+
+    if (y + h < 14)
+        fillRect (map, x + 1, y + h, x + w - 2, y + h, Floor);
+
+    if (x > 1)
+        fillRect (map, x - 1, y + 1, x - 1, y + h - 2, Floor);
+
+    if (x + w < 23)
+        fillRect (map, x + w, y + 1, x + w, y + h - 2, Floor);
+}
+
+void MapMaker::digCorridor (LevelMap& map, int& cursorColumn, int& cursorRow)
+{
+    // Find the next floor cell after the cursor, column by column.
+    bool found = false;
+
+    for (int column = cursorColumn; column < LevelMap::width && ! found; ++column)
+    {
+        for (int row = 0; row < LevelMap::height; ++row)
+        {
+            if (column == cursorColumn && row <= cursorRow + 1)
+                continue;
+
+            if (map.getTile (column, row) == Floor)
+            {
+                cursorColumn = column;
+                cursorRow = row;
+                found = true;
+                break;
+            }
+        }
+    }
+
+    if (cursorRow >= 15)
+        return;
+
+    int wallRow = cursorRow;
+
+    while (wallRow <= 14 && map.getTile (cursorColumn, wallRow) != Wall)
+        ++wallRow;
+
+    if (wallRow > 14)
+        return;
+
+    // Down to row 14, left along it to column 2, up to row 9: stop on reaching floor.
+    enum { down, left, up, right } heading = down;
+    int x = cursorColumn, y = wallRow - 1;
+
+    for (;;)
+    {
+        switch (heading)
+        {
+            case down: ++y; break;
+            case left: --x; break;
+            case up: --y; break;
+            case right: ++x; break;
+        }
+
+        auto joined = map.getTile (x, y) == Floor;
+
+        switch (heading)
+        {
+            case down:
+                if (y < 15)
+                    map.setTile (x, y, Floor);
+                else
+                {
+                    heading = left;
+                    y = 14;
+                }
+                break;
+            case left:
+                if (x > 1)
+                    map.setTile (x, y, Floor);
+                else
+                {
+                    heading = up;
+                    x = 2;
+                }
+                break;
+            case up:
+                if (y > 8)
+                    map.setTile (x, y, Floor);
+                else
+                {
+                    heading = right;
+                    y = 9;
+                }
+                break;
+            case right:
+                return;
+        }
+
+        if (joined)
+            return;
+    }
+}
+
+void MapMaker::carveRing (LevelMap& map)
+{
+    auto ringWidth = GameRandom::nextInt (4) + 17;
+    auto ringHeight = GameRandom::nextInt (4) + 12;
+    auto left = juce::jmax (1, (25 - ringWidth) / 2);
+    auto top = juce::jmax (1, (16 - ringHeight) / 2);
+    auto right = 24 - left;
+    auto bottom = 15 - top;
+
+    fillRect (map, left, top, right, top, Floor);
+    fillRect (map, left, bottom, right, bottom, Floor);
+    fillRect (map, left, top, left, bottom, Floor);
+    fillRect (map, right, top, right, bottom, Floor);
+}
+
+void MapMaker::placeStairs (LevelMap& map)
+{
+    juce::Point<int> up, down;
+
+    drawCell (up, [&map] (juce::Point<int> c) { return map.getTile (c.x, c.y) == Floor; });
+    map.setUpstairs (up.x, up.y);
+
+    drawCell (down, [&map, up] (juce::Point<int> c) { return map.getTile (c.x, c.y) == Floor && c != up; });
+    map.setDownstairs (down.x, down.y);
+}
+
+std::unique_ptr<LevelMap> MapMaker::makeOpenRoom() const
+{
+    auto map = makeBorderedHall();
+    map->setUpstairs (-1, -1);
+    map->setDownstairs (-1, -1);
+    return map;
+}
+
+std::unique_ptr<LevelMap> MapMaker::makeEngineRoom() const
+{
+    auto map = makeBorderedHall();
+    map->setUpstairs (13, 8);
+    map->setDownstairs (-1, -1);
+    return map;
+}
+
+std::unique_ptr<LevelMap> MapMaker::makeVaultMap() const
+{
+    auto map = std::make_unique<LevelMap>();
+    map->fill (Wall);
+    fillRect (*map, 1, 1, 23, 14, Floor);
+
+    fillRect (*map, 9, 1, 15, 5, Wall);
+    fillRect (*map, 9, 10, 15, 15, Wall);
+    fillRect (*map, 1, 5, 7, 10, Wall);
+    fillRect (*map, 17, 5, 24, 10, Wall);
+
+    for (auto column : { 7, 17 })
+    {
+        fillRect (*map, column, 2, column, 4, Wall);
+        fillRect (*map, column, 11, column, 13, Wall);
+    }
+
+    map->setUpstairs (12, 7);
+    map->setDownstairs (12, 8);
+    return map;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+class GameEngine;
+
+/** A creature on a level. The engine gives it time every turn and calls act() once per action
+    it can afford; when its health has fallen to 0 it calls onDeath() once and destroys it. */
+class Monster
+{
+public:
+    Monster (const juce::String& name, const juce::String& traits, float rarity, int health,
+             float actionCost, int minimumLevel, int gender, bool comesInGroups = false);
+    virtual ~Monster() = default;
+
+    virtual juce::Image getImage() = 0;
+    virtual void act (GameEngine& engine) = 0;
+    virtual void onDeath (GameEngine& engine);
+
+    /** Keywords are tested by case-sensitive substring: "Fire Incorporeal" has "Fire". */
+    bool hasTrait (const char* keyword) const { return traits.contains (keyword); }
+
+    juce::String name;
+    juce::String traits;
+    float rarity;
+    int health;
+    int maxHealth;
+    float actionCost;
+    int minimumLevel;
+    int x = 1, y = 1;
+    int gender;
+    bool comesInGroups;
+    bool attackedByPlayer = false;
+    float energy = 0.0f;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE (Monster)
+};

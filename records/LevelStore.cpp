@@ -1,0 +1,198 @@
+#include "records/LevelStore.h"
+
+#include "engine/GameRandom.h"
+#include "entities/Registries.h"
+#include "records/UserFolder.h"
+
+namespace
+{
+bool isStorable (int levelNumber) { return levelNumber != -1; }
+
+// A missing or garbled number reads as 0, and so does one too large for 32 bits.
+int readInt (const juce::XmlElement& element, const char* attribute)
+{
+    auto text = element.getStringAttribute (attribute).trim();
+    auto value = text.getLargeIntValue();
+    return (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) ? 0 : (int) value;
+}
+
+bool readFlag (const juce::XmlElement& element, const char* attribute)
+{
+    auto first = element.getStringAttribute (attribute).trimStart()[0];
+    return first == '1' || first == 't' || first == 'T' || first == 'y' || first == 'Y';
+}
+} // namespace
+
+juce::File LevelStore::levelFile (int levelNumber, bool bones) const
+{
+    auto folder = getUserFolder();
+
+    if (! isStorable (levelNumber))
+        return folder;
+
+    return folder.getChildFile ("lev" + juce::String (levelNumber) + (bones ? ".bon" : ".lev"));
+}
+
+std::unique_ptr<juce::XmlElement> LevelStore::mapElement (const LevelMap& map)
+{
+    juce::String tiles;
+    tiles.preallocateBytes (LevelMap::cellCount + 1);
+
+    for (auto tile : map.tiles)
+        tiles << juce::String (tile);
+
+    auto element = std::make_unique<juce::XmlElement> ("Map");
+    element->setAttribute ("type", map.type);
+    element->setAttribute ("tiles", tiles);
+    element->setAttribute ("upstairsX", map.upstairsX);
+    element->setAttribute ("upstairsY", map.upstairsY);
+    element->setAttribute ("downstairsX", map.downstairsX);
+    element->setAttribute ("downstairsY", map.downstairsY);
+    return element;
+}
+
+void LevelStore::saveLevel (const LevelMap& memory, const LevelMap& level, const juce::OwnedArray<Item>& items,
+                            const juce::OwnedArray<Monster>& monsters, const juce::OwnedArray<Scenery>& scenery,
+                            int levelNumber, bool bones) const
+{
+    if (! isStorable (levelNumber))
+        return;
+
+    juce::XmlElement root ("VuskoLevel");
+    root.addChildElement (mapElement (memory).release());
+    root.addChildElement (mapElement (level).release());
+
+    for (auto* item : items)
+    {
+        auto* element = root.createNewChildElement ("Item");
+        element->setAttribute ("name", item->name);
+        element->setAttribute ("x", item->x);
+        element->setAttribute ("y", item->y);
+    }
+
+    for (auto* monster : monsters)
+    {
+        auto* element = root.createNewChildElement ("Monster");
+        element->setAttribute ("name", monster->name);
+        element->setAttribute ("x", monster->x);
+        element->setAttribute ("y", monster->y);
+        element->setAttribute ("health", monster->health);
+        element->setAttribute ("gender", monster->gender);
+        element->setAttribute ("attackedByPlayer", monster->attackedByPlayer ? "1" : "0");
+    }
+
+    for (auto* piece : scenery)
+    {
+        auto* element = root.createNewChildElement ("Scenery");
+        element->setAttribute ("name", piece->name);
+        element->setAttribute ("x", piece->x);
+        element->setAttribute ("y", piece->y);
+        element->setAttribute ("extraText", piece->extraText);
+    }
+
+    auto text = root.toString(); // declared as version 1.0, UTF-8
+    replaceFileAtomically (levelFile (levelNumber, bones), juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8()));
+}
+
+void LevelStore::readMap (const juce::XmlElement& element, LevelMap& map)
+{
+    map.setType (readInt (element, "type"));
+
+    if (element.hasAttribute ("tiles"))
+    {
+        auto tiles = element.getStringAttribute ("tiles");
+        auto count = juce::jmin (tiles.length(), LevelMap::cellCount);
+
+        for (int i = 0; i < count; ++i)
+        {
+            auto c = tiles[i];
+            map.setTile (i % LevelMap::width, i / LevelMap::width, juce::CharacterFunctions::isDigit (c) ? c - '0' : 0);
+        }
+    }
+
+    map.setUpstairs (readInt (element, "upstairsX"), readInt (element, "upstairsY"));
+    map.setDownstairs (readInt (element, "downstairsX"), readInt (element, "downstairsY"));
+}
+
+void LevelStore::loadLevel (int levelNumber, LevelMap& memory, LevelMap& level, juce::OwnedArray<Item>& items,
+                            juce::OwnedArray<Monster>& monsters, juce::OwnedArray<Scenery>& scenery) const
+{
+    if (! isStorable (levelNumber))
+        return;
+
+    auto file = levelFile (levelNumber, false);
+
+    if (! file.existsAsFile())
+        file = levelFile (levelNumber, true);
+
+    if (! file.existsAsFile())
+        return;
+
+    if (auto root = juce::XmlDocument::parse (file))
+    {
+        auto* memoryElement = root->getChildByName ("Map");
+
+        if (memoryElement != nullptr)
+        {
+            readMap (*memoryElement, memory);
+
+            if (auto* levelElement = memoryElement->getNextElementWithTagName ("Map"))
+                readMap (*levelElement, level);
+        }
+
+        for (auto* element : root->getChildWithTagNameIterator ("Item"))
+        {
+            if (auto item = createByName (getItemConstructors(), element->getStringAttribute ("name")))
+            {
+                item->x = readInt (*element, "x");
+                item->y = readInt (*element, "y");
+                items.add (item.release());
+            }
+        }
+
+        for (auto* element : root->getChildWithTagNameIterator ("Monster"))
+        {
+            if (auto monster = createByName (getMonsterConstructors(), element->getStringAttribute ("name")))
+            {
+                monster->x = readInt (*element, "x");
+                monster->y = readInt (*element, "y");
+                monster->health = readInt (*element, "health");
+                monster->attackedByPlayer = readFlag (*element, "attackedByPlayer");
+                monster->gender = readInt (*element, "gender");
+                monsters.add (monster.release());
+            }
+        }
+
+        for (auto* element : root->getChildWithTagNameIterator ("Scenery"))
+        {
+            if (auto piece = createByName (getSceneryConstructors(), element->getStringAttribute ("name")))
+            {
+                piece->x = readInt (*element, "x");
+                piece->y = readInt (*element, "y");
+                piece->extraText = element->getStringAttribute ("extraText");
+                scenery.add (piece.release());
+            }
+        }
+    }
+
+    // Bones are met once: read or not, they are gone.
+    if (file.hasFileExtension (".bon"))
+        file.deleteFile();
+}
+
+bool LevelStore::storedLevelAvailable (int levelNumber) const
+{
+    if (isStorable (levelNumber) && levelFile (levelNumber, false).existsAsFile())
+        return true;
+
+    if (GameRandom::nextFloat() <= 0.7f)
+        return false;
+
+    return isStorable (levelNumber) && levelFile (levelNumber, true).existsAsFile();
+}
+
+void LevelStore::deleteLevelFiles() const
+{
+    for (auto& file : getUserFolder().findChildFiles (juce::File::findFiles, false, "*.lev"))
+        file.deleteFile();
+}

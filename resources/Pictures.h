@@ -1,0 +1,15 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+/** The game's built-in pictures, by their file name in resources/ ("wall_normal.png").
+
+    Pictures come from the framework's image cache, which decodes each PNG once and shares it.
+    A name that is not built in gives an empty image, which draws as nothing. */
+namespace Pictures
+{
+juce::Image get (const char* fileName);
+
+/** Whether a picture of that name is built into the program. */
+bool exists (const char* fileName);
+} // namespace Pictures
