@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/StupidWindow.h"
+
+/** The application: one window holding the whole game. */
+class App final : public juce::JUCEApplication
+{
+public:
+    void initialise (const juce::String& commandLine) override;
+    void shutdown() override;
+
+    const juce::String getApplicationName() override { return "Vusko"; }
+    const juce::String getApplicationVersion() override { return "0.10"; }
+    bool moreThanOneInstanceAllowed() override { return true; }
+    void anotherInstanceStarted (const juce::String&) override {}
+    void systemRequestedQuit() override { quit(); }
+
+private:
+    std::unique_ptr<StupidWindow> window;
+};

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/OverlayRunner.h"
+#include "engine/GameEngine.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The game component: it holds the game, turns each command into one action according to the
+    screen that is up, draws everything and makes the wanderer blink. */
+class MainPanel final : public juce::Component,
+                        public juce::ApplicationCommandTarget,
+                        public juce::Timer
+{
+public:
+    MainPanel();
+    ~MainPanel() override;
+
+    void setCommandManager (juce::ApplicationCommandManager* manager) { commandManager = manager; }
+
+    /** Replaces the modal loop for tests and tools; nullptr restores the game's own. */
+    void setOverlayRunner (OverlayRunner* runner) { overlayRunner = runner; }
+
+    // juce::ApplicationCommandTarget
+    juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
+    void getAllCommands (juce::Array<juce::CommandID>& commands) override;
+    void getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result) override;
+    bool perform (const InvocationInfo& info) override;
+
+    /** Runs one command as if its key had been pressed. */
+    void perform (int commandID);
+
+    void paint (juce::Graphics& g) override;
+    void timerCallback() override;
+
+    GameEngine& getEngine() { return engine; }
+    const juce::String& getMessageLine() const { return messageLine; }
+    bool isTitleShown() const { return titleShown; }
+    bool isIntroShown() const { return introShown; }
+    bool isTutorialShown() const { return tutorialShown; }
+    bool isBlinking() const { return blinking; }
+    bool isApplyPending() const { return applyPending; }
+    bool isZapPending() const { return zapPending; }
+    Item* getPendingItem() const { return pendingItem; }
+    int getHistoryOffset() const { return historyOffset; }
+
+    /** Set once the game has asked to end; the application then quits. */
+    bool hasQuit() const { return quitRequested; }
+
+private:
+    void performOnTitle (int c);
+    void performOnIntro (int c);
+    void performOnGameOver (int c);
+    void performInPlay (int c);
+    void performDirection (int direction);
+    void performRest();
+    void performApplyToItem();
+
+    void enterName();
+    void dropPendingItemIfGone();
+    Item* chooseItem();
+    void openInventory (bool choosing);
+    void showAchievements();
+    void showKeyEditor();
+    void runOverlay (juce::Component& overlay);
+    void quit();
+
+    void paintStatusPanel (juce::Graphics& g);
+    void paintGameOver (juce::Graphics& g);
+    void updateMessageLine();
+
+    GameEngine engine;
+    bool blinking = false;
+    juce::String messageLine;
+    bool messageShown = false;
+    juce::ApplicationCommandManager* commandManager = nullptr;
+    bool applyPending = false;
+    Item* pendingItem = nullptr;
+    bool zapPending = false;
+    bool titleShown = true;
+    bool introShown = false;
+    bool tutorialShown = false;
+    bool introBlinkPhase = false;
+    int historyOffset = 0;
+
+    ModalOverlayRunner modalRunner;
+    OverlayRunner* overlayRunner = nullptr;
+    bool quitRequested = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainPanel)
+};

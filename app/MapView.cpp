@@ -1,0 +1,271 @@
+#include "app/MapView.h"
+
+#include "app/CommandTable.h"
+#include "resources/Pictures.h"
+
+#include <cmath>
+
+MapView::MapView (GameEngine& gameEngine) : engine (gameEngine)
+{
+    auto now = juce::Time::getCurrentTime();
+    christmas = now.getMonth() == 11 && now.getDayOfMonth() == 25;
+}
+
+void MapView::record (juce::Point<int> cell)
+{
+    visibleCells.add (cell);
+    engine.memoryMap->setTile (cell.x, cell.y, engine.levelMap->getTile (cell.x, cell.y));
+}
+
+bool MapView::wallBetween (int k, float sine, float cosine) const
+{
+    auto& level = *engine.levelMap;
+
+    for (int j = k - 1; j >= 1; --j)
+        if (level.getTile (engine.player.x + (int) ((float) j * sine), engine.player.y + (int) ((float) j * cosine)) == Wall)
+            return true;
+
+    return false;
+}
+
+void MapView::computeVisibleCells()
+{
+    auto& level = *engine.levelMap;
+    auto px = engine.player.x, py = engine.player.y;
+    auto radius = engine.player.sightRadius;
+
+    visibleCells.clearQuick();
+    record ({ px, py });
+
+    if (radius < 0)
+        return;
+
+    auto rays = 10.0f * (float) radius;
+
+    // 40 rays a turn, walked outwards ring by ring; only walls block the line of sight, and a
+    // non-floor cell is seen only when the ray reaches it straight from floor.
+    for (int k = 0; k <= radius; ++k)
+    {
+        for (int i = 0; (float) i < rays; ++i)
+        {
+            auto theta = (float) i * 0.025f * 6.2831855f;
+            auto sine = std::sin (theta);
+            auto cosine = std::cos (theta);
+            juce::Point<int> cell (px + (int) ((float) k * sine), py + (int) ((float) k * cosine));
+
+            if (level.getTile (cell.x, cell.y) != Floor)
+            {
+                juce::Point<int> nearer (px + (int) ((float) (k - 1) * sine), py + (int) ((float) (k - 1) * cosine));
+
+                if (level.getTile (nearer.x, nearer.y) != Floor)
+                    continue;
+            }
+
+            if (isListed (cell) || wallBetween (k, sine, cosine))
+                continue;
+
+            record (cell);
+        }
+    }
+}
+
+MapView::Tiles MapView::loadTiles (bool showHints) const
+{
+    Tiles tiles;
+    auto type = engine.memoryMap->type;
+
+    const char* wall = "wall_normal.png";
+    const char* floor = "floor_normal.png";
+
+    if (showHints)
+    {
+        wall = "wall_tutorial.png";
+        floor = "floor_tutorial.png";
+    }
+    else if (type == Vector)
+    {
+        wall = "wall_vector.png";
+        floor = "floor_vector.png";
+    }
+    else if (type == Nethack)
+    {
+        wall = "wall_nethack.png";
+        floor = "floor_nethack.png";
+    }
+    else if (type == Castle)
+    {
+        wall = "wall_castle.png";
+        floor = "floor_castle.png";
+    }
+    else if (type == Industrial)
+    {
+        wall = "wall_industrial.png";
+        floor = "floor_industrial.png";
+    }
+    else if (christmas)
+    {
+        wall = "wall_christmas.png";
+        floor = "floor_christmas.png";
+    }
+
+    tiles.wall = Pictures::get (wall);
+    tiles.floor = Pictures::get (floor);
+
+    if (type == Vector)
+    {
+        tiles.playerOpen = Pictures::get ("player_vector_open.png");
+        tiles.playerClosed = Pictures::get ("player_vector_closed.png");
+    }
+    else if (type == Nethack)
+    {
+        tiles.playerOpen = tiles.playerClosed = Pictures::get ("player_nethack.png");
+    }
+    else
+    {
+        tiles.playerOpen = Pictures::get ("player_open.png");
+        tiles.playerClosed = Pictures::get ("player_closed.png");
+    }
+
+    tiles.edgeTop = Pictures::get ("edge_top.png");
+    tiles.edgeBottom = Pictures::get ("edge_bottom.png");
+    tiles.edgeLeft = Pictures::get ("edge_left.png");
+    tiles.edgeRight = Pictures::get ("edge_right.png");
+    tiles.cornerTopLeft = Pictures::get ("corner_top_left.png");
+    tiles.cornerTopRight = Pictures::get ("corner_top_right.png");
+    tiles.cornerBottomLeft = Pictures::get ("corner_bottom_left.png");
+    tiles.cornerBottomRight = Pictures::get ("corner_bottom_right.png");
+    tiles.ladderUp = Pictures::get ("ladder_up.png");
+    tiles.ladderDown = Pictures::get ("ladder_down.png");
+    return tiles;
+}
+
+void MapView::drawInCell (juce::Graphics& g, const juce::Image& image, int x, int y)
+{
+    if (image.isValid())
+        g.drawImage (image, x * cellSize, y * cellSize, cellSize, cellSize, 0, 0, image.getWidth(), image.getHeight(), false);
+}
+
+void MapView::drawMap (juce::Graphics& g, bool eyesClosed, bool showHints, juce::ApplicationCommandManager* commands)
+{
+    auto tiles = loadTiles (showHints);
+    computeVisibleCells();
+
+    for (int y = 0; y < LevelMap::height; ++y)
+    {
+        for (int x = 0; x < LevelMap::width; ++x)
+        {
+            if (engine.memoryMap->getTile (x, y) == Blank)
+                drawUnknownCell (g, tiles, x, y);
+            else
+                drawCell (g, tiles, x, y);
+        }
+    }
+
+    for (auto cell : visibleCells)
+        for (auto* monster : engine.monsters)
+            if (monster->x == cell.x && monster->y == cell.y)
+                drawInCell (g, monster->getImage(), cell.x, cell.y);
+
+    drawInCell (g, eyesClosed ? tiles.playerClosed : tiles.playerOpen, engine.player.x, engine.player.y);
+
+    if (showHints && commands != nullptr)
+        drawHints (g, *commands);
+}
+
+void MapView::drawUnknownCell (juce::Graphics& g, const Tiles& tiles, int x, int y)
+{
+    auto& known = *engine.memoryMap;
+
+    g.setColour (juce::Colours::black);
+    g.fillRect (x * cellSize, y * cellSize, cellSize, cellSize);
+
+    // Soften the known cells that border this one.
+    if (known.getTile (x - 1, y) != Blank)
+        drawInCell (g, tiles.edgeRight, x - 1, y);
+
+    if (known.getTile (x, y - 1) != Blank)
+        drawInCell (g, tiles.edgeBottom, x, y - 1);
+
+    if (known.getTile (x - 1, y - 1) != Blank && known.getTile (x - 1, y) != Blank && known.getTile (x, y - 1) != Blank)
+        drawInCell (g, tiles.cornerBottomRight, x - 1, y - 1);
+}
+
+void MapView::drawCell (juce::Graphics& g, const Tiles& tiles, int x, int y)
+{
+    auto& known = *engine.memoryMap;
+    auto tile = known.getTile (x, y);
+
+    if (tile == Floor)
+        drawInCell (g, tiles.floor, x, y);
+    else if (tile == Wall)
+        drawInCell (g, tiles.wall, x, y);
+
+    auto a = known.getTile (x - 1, y - 1);
+    auto b = known.getTile (x - 1, y);
+    auto c = known.getTile (x, y - 1);
+
+    if (b == Blank)
+        drawInCell (g, tiles.edgeLeft, x, y);
+
+    if (c == Blank)
+        drawInCell (g, tiles.edgeTop, x, y);
+
+    // In a 2 x 2 block with one unknown cell, the cell across from it gets the corner blob.
+    if (a == Blank && b != Blank && c != Blank)
+        drawInCell (g, tiles.cornerTopLeft, x, y);
+
+    if (a != Blank && b != Blank && c == Blank)
+        drawInCell (g, tiles.cornerTopRight, x - 1, y);
+
+    if (a != Blank && c != Blank && b == Blank)
+        drawInCell (g, tiles.cornerBottomLeft, x, y - 1);
+
+    if (x == known.upstairsX && y == known.upstairsY)
+        drawInCell (g, tiles.ladderUp, x, y);
+
+    if (x == known.downstairsX && y == known.downstairsY)
+        drawInCell (g, tiles.ladderDown, x, y);
+
+    for (auto* piece : engine.scenery)
+        if (piece->x == x && piece->y == y)
+            drawInCell (g, piece->getImage(), x, y);
+
+    for (auto* item : engine.floorItems)
+        if (item->x == x && item->y == y)
+            drawInCell (g, item->shownImage(), x, y);
+
+    if (! isListed ({ x, y }))
+    {
+        g.setColour (juce::Colour (0xa0000000));
+        g.fillRect (x * cellSize, y * cellSize, cellSize, cellSize);
+        g.setColour (juce::Colours::black);
+    }
+}
+
+void MapView::drawHints (juce::Graphics& g, juce::ApplicationCommandManager& commands)
+{
+    auto px = engine.player.x, py = engine.player.y;
+
+    g.setColour (juce::Colours::white);
+    g.setFont (juce::Font (16.0f, juce::Font::bold));
+
+    auto drawKeyOf = [&] (int command, int x, int y)
+    {
+        auto keys = commands.getKeyMappings()->getKeyPressesAssignedToCommand (command);
+        auto text = (keys.isEmpty() ? juce::KeyPress() : keys.getFirst()).getTextDescription();
+        g.drawText (text, x * cellSize, y * cellSize, cellSize, cellSize, juce::Justification::centred, false);
+    };
+
+    using namespace CommandTable;
+    drawKeyOf (moveLeft, px - 1, py);
+    drawKeyOf (moveRight, px + 1, py);
+    drawKeyOf (moveUp, px, py - 1);
+    drawKeyOf (moveDown, px, py + 1);
+    drawKeyOf (moveUpAndLeft, px - 1, py - 1);
+    drawKeyOf (moveUpAndRight, px + 1, py - 1);
+    drawKeyOf (moveDownAndLeft, px - 1, py + 1);
+    drawKeyOf (moveDownAndRight, px + 1, py + 1);
+
+    if (engine.memoryMap->getTile (10, 8) != Blank)
+        drawKeyOf (look, 10, 8);
+}

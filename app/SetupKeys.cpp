@@ -1,0 +1,63 @@
+#include "app/SetupKeys.h"
+
+#include "records/UserFolder.h"
+
+SetupKeys::SetupKeys (juce::KeyPressMappingSet& mappingSet)
+    : mappings (mappingSet), editor (mappingSet, true)
+{
+    setBounds (0, 0, 800, 512);
+    setWantsKeyboardFocus (true);
+
+    okButton.setBounds (740, 487, 50, 20);
+    cancelButton.setBounds (685, 487, 50, 20);
+    editor.setBounds (0, 30, 800, 452);
+    editor.setColours (juce::Colour (0xffeeece1), juce::Colours::black);
+
+    okButton.addListener (this);
+    cancelButton.addListener (this);
+
+    addAndMakeVisible (okButton);
+    addAndMakeVisible (cancelButton);
+    addAndMakeVisible (editor);
+}
+
+SetupKeys::~SetupKeys()
+{
+    okButton.removeListener (this);
+    cancelButton.removeListener (this);
+}
+
+void SetupKeys::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xffeeece1));
+    g.setColour (juce::Colours::black);
+    g.drawSingleLineText ("(mouse is active)", 10, 25);
+}
+
+void SetupKeys::restoreFromFile (juce::KeyPressMappingSet& mappingSet)
+{
+    auto file = getKeyMappingsFile();
+
+    if (! file.existsAsFile())
+        return;
+
+    // A file that is not well-formed, or is not a key-mapping document, leaves the keys alone.
+    if (auto root = juce::XmlDocument::parse (file))
+        if (root->hasTagName ("KEYMAPPINGS"))
+            mappingSet.restoreFromXml (*root);
+}
+
+void SetupKeys::buttonClicked (juce::Button* button)
+{
+    auto text = button->getButtonText();
+
+    if (text == "Ok")
+    {
+        exitModalState (1);
+    }
+    else if (text == "Cancel")
+    {
+        restoreFromFile (mappings);
+        exitModalState (0);
+    }
+}

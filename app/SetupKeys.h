@@ -1,0 +1,28 @@
+#pragma once
+
+#include <juce_gui_extra/juce_gui_extra.h>
+
+/** The key setup over the map area: the framework's key-mapping editor with "Ok", which keeps
+    the changes, and "Cancel", which reloads the keys stored in "Keys.mappings". */
+class SetupKeys final : public juce::Component, public juce::Button::Listener
+{
+public:
+    explicit SetupKeys (juce::KeyPressMappingSet& mappings);
+    ~SetupKeys() override;
+
+    void paint (juce::Graphics& g) override;
+    void buttonClicked (juce::Button* button) override;
+
+    juce::TextButton& getOkButton() { return okButton; }
+    juce::TextButton& getCancelButton() { return cancelButton; }
+    juce::KeyMappingEditorComponent& getEditor() { return editor; }
+
+    /** Replaces the live mappings by those stored in the file, when it holds any. */
+    static void restoreFromFile (juce::KeyPressMappingSet& mappings);
+
+private:
+    juce::KeyPressMappingSet& mappings;
+    juce::TextButton okButton { "Ok" };
+    juce::TextButton cancelButton { "Cancel" };
+    juce::KeyMappingEditorComponent editor;
+};

@@ -1,0 +1,61 @@
+#include "app/StupidWindow.h"
+
+#include "app/MainPanel.h"
+#include "app/SetupKeys.h"
+#include "records/UserFolder.h"
+
+StupidWindow::StupidWindow() : juce::DialogWindow ("Vusko", juce::Colours::black, false, true)
+{
+    lookAndFeel = std::make_unique<QuilletLAF>();
+    juce::LookAndFeel::setDefaultLookAndFeel (lookAndFeel.get());
+
+    setResizable (true, false);
+
+    auto* panel = new MainPanel();
+    setContentOwned (panel, false);
+    panel->setCommandManager (&commandManager);
+
+    centreWithSize (800, 600);
+    setUsingNativeTitleBar (true);
+    setVisible (true);
+
+    commandManager.registerAllCommandsForTarget (panel);
+    commandManager.registerAllCommandsForTarget (juce::JUCEApplication::getInstance());
+
+    auto& mappings = *commandManager.getKeyMappings();
+    mappings.resetToDefaultMappings();
+    addKeyListener (&mappings);
+    loadKeyMappings (mappings);
+
+    panel->grabKeyboardFocus();
+}
+
+StupidWindow::~StupidWindow()
+{
+    saveKeyMappings (*commandManager.getKeyMappings());
+    removeKeyListener (commandManager.getKeyMappings());
+    clearContentComponent();
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    lookAndFeel.reset();
+}
+
+MainPanel& StupidWindow::getPanel() { return *static_cast<MainPanel*> (getContentComponent()); }
+
+void StupidWindow::closeButtonPressed() { juce::JUCEApplication::quit(); }
+
+void StupidWindow::saveKeyMappings (juce::KeyPressMappingSet& mappings)
+{
+    if (auto xml = mappings.createXml (true))
+    {
+        auto text = xml->toString();
+        replaceFileAtomically (getKeyMappingsFile(), juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8()));
+    }
+}
+
+void StupidWindow::loadKeyMappings (juce::KeyPressMappingSet& mappings)
+{
+    if (getKeyMappingsFile().existsAsFile())
+        SetupKeys::restoreFromFile (mappings);
+    else
+        saveKeyMappings (mappings);
+}
