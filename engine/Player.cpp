@@ -5,6 +5,7 @@
 #include "engine/MessageLog.h"
 #include "entities/Item.h"
 #include "entities/Registries.h"
+#include "entities/monsters/SeaCreatures.h"
 #include "records/CounterManager.h"
 
 namespace
@@ -357,8 +358,7 @@ void Player::bringInBikiniWhale (GameEngine& engine)
         {
             if (engine.memoryMap->getTile (column, row) == Floor)
             {
-                if (auto whale = createByName (getMonsterConstructors(), "Bikini Whale"))
-                    engine.addMonster (whale.release(), column, row);
+                engine.addMonster (new BikiniWhale(), column, row);
 
                 return;
             }

@@ -1,5 +1,8 @@
 #include "entities/Monster.h"
 
+#include "engine/GameRandom.h"
+#include "resources/Pictures.h"
+
 Monster::Monster (const juce::String& monsterName, const juce::String& monsterTraits, float monsterRarity,
                   int startHealth, float cost, int lowestLevel, int monsterGender, bool groups)
     : name (monsterName),
@@ -15,3 +18,13 @@ Monster::Monster (const juce::String& monsterName, const juce::String& monsterTr
 }
 
 void Monster::onDeath (GameEngine&) {}
+
+juce::Image Monster::picture (const char* fileName)
+{
+    if (image.isNull())
+        image = Pictures::get (fileName);
+
+    return image;
+}
+
+int Monster::randomGender() { return GameRandom::nextFloat() > 0.5f ? 0 : 1; }

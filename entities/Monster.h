@@ -33,6 +33,15 @@ public:
     bool attackedByPlayer = false;
     float energy = 0.0f;
 
+protected:
+    /** Female or male at even odds: a draw above 0.5 gives 0. */
+    static int randomGender();
+
+    /** The kind's picture, loaded from the built-in file on first use and kept. */
+    juce::Image picture (const char* fileName);
+
 private:
+    juce::Image image;
+
     JUCE_DECLARE_NON_COPYABLE (Monster)
 };
