@@ -20,7 +20,40 @@
 namespace
 {
 template <class T>
+void item() { getItemConstructors().add (ItemConstructor<T>::instance()); }
+
+template <class T>
+void scenery() { getSceneryConstructors().add (SceneryConstructor<T>::instance()); }
+
+template <class T>
 void monster() { getMonsterConstructors().add (MonsterConstructor<T>::instance()); }
+
+// Drinks, berries, food, vegetables and pills.
+void registerDrinksAndFood()
+{
+}
+
+// ---------------------------------------------------------------------------------------------
+
+// Hammers, knives, sticks, bats, whackers, guns, glasses and the other tools.
+void registerWeaponsToolsAndGuns()
+{
+}
+
+// ---------------------------------------------------------------------------------------------
+
+// Minerals, gems, boots.
+void registerRocksGemsAndClothing()
+{
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void registerSceneryKinds()
+{
+}
+
+// ---------------------------------------------------------------------------------------------
 
 void registerMonsterKinds()
 {
@@ -43,5 +76,9 @@ void registerMonsterKinds()
 
 void registerAllConstructors()
 {
+    registerDrinksAndFood();
+    registerWeaponsToolsAndGuns();
+    registerRocksGemsAndClothing();
     registerMonsterKinds();
+    registerSceneryKinds();
 }

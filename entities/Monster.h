@@ -17,6 +17,10 @@ public:
     virtual void act (GameEngine& engine) = 0;
     virtual void onDeath (GameEngine& engine);
 
+    /** Heals by n, but not above its maximum, and says so: "The Dog gained 3HP." or
+        "Nothing happens." when nothing was gained. */
+    void heal (int n);
+
     /** Keywords are tested by case-sensitive substring: "Fire Incorporeal" has "Fire". */
     bool hasTrait (const char* keyword) const { return traits.contains (keyword); }
 
