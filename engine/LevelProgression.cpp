@@ -13,6 +13,7 @@
 #include "entities/monsters/RockMonster.h"
 #include "entities/monsters/Slimy.h"
 #include "entities/monsters/VectorKinds.h"
+#include "entities/scenery/Bush.h"
 #include "entities/scenery/Sign.h"
 #include "records/CounterManager.h"
 #include "records/LevelStore.h"
@@ -382,12 +383,9 @@ void GameEngine::startTutorial (bool flag)
     addSign (22, 14, "To use a magnifying glass, press 'a', select it, then press 'i' and select the item to identify.");
     addSign (18, 14, "Dancing can have beneficial effects.  Press '<shift> d' to dance.");
 
-    if (auto bush = createByName (getSceneryConstructors(), "Bush"))
-    {
-        bush->x = 13;
-        bush->y = 14;
-        scenery.add (bush.release());
-    }
+    auto* bush = scenery.add (new Bush());
+    bush->x = 13;
+    bush->y = 14;
 
     addSign (14, 14, "You will occasionally come across berry bushes.  Press ',' while standing on one to pick a berry.");
     addSign (10, 14, "To go downstairs, press '<shift> .' (i.e. '>').");

@@ -16,6 +16,9 @@
 #include "entities/monsters/Spiders.h"
 #include "entities/monsters/Ungulates.h"
 #include "entities/monsters/VectorKinds.h"
+#include "entities/scenery/Bush.h"
+#include "entities/scenery/Hole.h"
+#include "entities/scenery/Sign.h"
 
 namespace
 {
@@ -51,6 +54,9 @@ void registerRocksGemsAndClothing()
 
 void registerSceneryKinds()
 {
+    scenery<Bush>();
+    scenery<Hole>();
+    scenery<Sign>();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -41,7 +41,7 @@ Sign::Sign (const juce::String& text) : Scenery ("Sign", 0.5f) { extraText = tex
 juce::Image Sign::getImage()
 {
     if (image.isNull())
-        image = Pictures::get ("sign.png");
+        image = Pictures::get ("scenery_sign.png");
 
     return image;
 }
