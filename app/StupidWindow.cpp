@@ -47,6 +47,15 @@ void StupidWindow::saveKeyMappings (juce::KeyPressMappingSet& mappings)
 {
     if (auto xml = mappings.createXml (true))
     {
+        // Each change names its command by the command's short name ("Move Down").
+        for (auto* change : xml->getChildIterator())
+        {
+            auto id = change->getStringAttribute ("commandId").getHexValue32();
+
+            if (auto* command = mappings.getCommandManager().getCommandForID (id))
+                change->setAttribute ("description", command->shortName);
+        }
+
         auto text = xml->toString();
         replaceFileAtomically (getKeyMappingsFile(), juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8()));
     }
