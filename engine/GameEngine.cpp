@@ -5,6 +5,9 @@
 #include "engine/MapMaker.h"
 #include "engine/MessageLog.h"
 #include "entities/Registries.h"
+#include "entities/monsters/NethackKinds.h"
+#include "entities/monsters/SeaCreatures.h"
+#include "entities/monsters/VectorKinds.h"
 #include "records/CounterManager.h"
 
 namespace
@@ -119,18 +122,18 @@ void GameEngine::spawnWanderingMonster()
 
 std::unique_ptr<Monster> GameEngine::makeWanderingMonster()
 {
-    auto& kinds = getMonsterConstructors();
-
     switch (levelMap->type)
     {
         case Vector:
-            return createByName (kinds, GameRandom::nextInt (3) < 2 ? "Vector Buzz" : "Vector Boom");
+        {
+            if (GameRandom::nextInt (3) < 2)
+                return std::make_unique<VectorBuzz>();
+
+            return std::make_unique<VectorBoom>();
+        }
 
         case Nethack:
-        {
-            auto k = GameRandom::nextInt (4);
-            return createByName (kinds, k < 2 ? "Lichen" : (k == 2 ? "Newt" : "Floating Eye"));
-        }
+            return makeNethackMonster (GameRandom::nextInt (4));
 
         case Castle:
             return nullptr;
@@ -138,6 +141,17 @@ std::unique_ptr<Monster> GameEngine::makeWanderingMonster()
         default:
             return randomMonsterFor (levelNumber);
     }
+}
+
+std::unique_ptr<Monster> GameEngine::makeNethackMonster (int k)
+{
+    if (k < 2)
+        return std::make_unique<NethackLichen>();
+
+    if (k == 2)
+        return std::make_unique<NethackNewt>();
+
+    return std::make_unique<NethackFloatingEye>();
 }
 
 bool GameEngine::isSpawnCell (juce::Point<int> cell) const
@@ -188,12 +202,12 @@ void GameEngine::counterReached (const juce::String& counterName, int)
 
 void GameEngine::bringInPsychedelicOctopus()
 {
-    auto octopus = createByName (getMonsterConstructors(), "Psychedelic Octopus");
+    auto octopus = std::make_unique<PsychedelicOctopus>();
     count ("Dreamt of colours and swirls");
 
     juce::Point<int> cell;
 
-    if (drawCell (cell, [this] (juce::Point<int> c) { return isAwayFromStairs (c); }) && octopus != nullptr)
+    if (drawCell (cell, [this] (juce::Point<int> c) { return isAwayFromStairs (c); }))
         addMonster (octopus.release(), cell.x, cell.y);
 }
 

@@ -70,6 +70,7 @@ private:
     void spawnWanderingMonster();
     std::unique_ptr<Monster> makeWanderingMonster();
     std::unique_ptr<Monster> makeThemedMonster();
+    static std::unique_ptr<Monster> makeNethackMonster (int k);
     bool isSpawnCell (juce::Point<int> cell) const;
     bool isAwayFromStairs (juce::Point<int> cell) const;
     void bringInPsychedelicOctopus();

@@ -7,6 +7,12 @@
 #include "engine/MapMaker.h"
 #include "engine/MessageLog.h"
 #include "entities/Registries.h"
+#include "entities/monsters/Elementals.h"
+#include "entities/monsters/Machines.h"
+#include "entities/monsters/NethackKinds.h"
+#include "entities/monsters/RockMonster.h"
+#include "entities/monsters/Slimy.h"
+#include "entities/monsters/VectorKinds.h"
 #include "entities/scenery/Sign.h"
 #include "records/CounterManager.h"
 #include "records/LevelStore.h"
@@ -178,29 +184,23 @@ void GameEngine::enterVault()
 
     for (auto gap : { juce::Point<int> (8, 4), { 8, 11 }, { 16, 4 }, { 16, 11 } })
     {
-        if (auto guard = createByName (getMonsterConstructors(), "Rock Monster"))
-        {
-            guard->x = gap.x;
-            guard->y = gap.y;
-            monsters.add (guard.release());
-        }
+        auto* guard = monsters.add (new RockMonster());
+        guard->x = gap.x;
+        guard->y = gap.y;
     }
 }
 
 void GameEngine::enterEngineRoom()
 {
-    auto engine = createByName (getMonsterConstructors(), "Planetary Engine");
+    auto* engine = new PlanetaryEngine();
     memoryMap = std::make_unique<LevelMap>();
     levelMap = MapMaker().makeEngineRoom();
     player.moveTo (levelMap->upstairsX, levelMap->upstairsY, nullptr);
     copyStairsToMemory();
 
-    if (engine != nullptr)
-    {
-        engine->x = 12;
-        engine->y = 8;
-        monsters.add (engine.release());
-    }
+    engine->x = 12;
+    engine->y = 8;
+    monsters.add (engine);
 
     clearMemoryMap();
 }
@@ -230,26 +230,33 @@ void GameEngine::spawnItems()
 
 std::unique_ptr<Monster> GameEngine::makeThemedMonster()
 {
-    auto& kinds = getMonsterConstructors();
-
     switch (nextLevelType)
     {
         case Vector:
-            return createByName (kinds, GameRandom::nextInt (3) == 2 ? "Vector Boom" : "Vector Buzz");
-
-        case Nethack:
         {
-            auto k = GameRandom::nextInt (4);
-            return createByName (kinds, k < 2 ? "Lichen" : (k == 2 ? "Newt" : "Floating Eye"));
+            if (GameRandom::nextInt (3) == 2)
+                return std::make_unique<VectorBoom>();
+
+            return std::make_unique<VectorBuzz>();
         }
 
+        case Nethack:
+            return makeNethackMonster (GameRandom::nextInt (4));
+
         case Castle:
-            return createByName (kinds, "Ghost");
+            return std::make_unique<CastleGhost>();
 
         case Industrial:
         {
-            static const char* const machines[] = { "Tank of some kind", "Pipes", "Vat" };
-            return createByName (kinds, machines[GameRandom::nextInt (3)]);
+            auto k = GameRandom::nextInt (3);
+
+            if (k == 0)
+                return std::make_unique<IndustrialTank>();
+
+            if (k == 1)
+                return std::make_unique<IndustrialPipes>();
+
+            return std::make_unique<IndustrialVat>();
         }
 
         default:
@@ -397,10 +404,7 @@ void GameEngine::makeTutorialLevelTwo()
     addSign (12, 1, "To attack a monster, just walk into it.");
     addSign (2, 2, "To quit, go up the stairs by pressing '<shift> ,' (i.e. '<').");
 
-    if (auto snail = createByName (getMonsterConstructors(), "Snail"))
-    {
-        snail->x = 23;
-        snail->y = 8;
-        monsters.add (snail.release());
-    }
+    auto* snail = monsters.add (new Snail());
+    snail->x = 23;
+    snail->y = 8;
 }

@@ -5,6 +5,7 @@
 #include "engine/MessageLog.h"
 #include "entities/Item.h"
 #include "entities/Registries.h"
+#include "entities/monsters/SeaCreatures.h"
 #include "records/CounterManager.h"
 
 namespace
@@ -23,8 +24,11 @@ Player::~Player() = default;
 
 void Player::packStartingRucksack()
 {
-    // The kinds come from the item registry by name; the magic drink is drawn here, after the
-    // gender, whatever the registry holds, so that the order of the game's draws never changes.
+    // The kinds come from the item registry by name, so it must know them before the first
+    // rucksack is packed (registering draws no random numbers). The magic drink is drawn here,
+    // after the gender, whatever the registry holds, so the order of the draws never changes.
+    registerAllConstructors();
+
     auto add = [this] (const juce::String& kind, bool identify)
     {
         if (auto item = createByName (getItemConstructors(), kind))
@@ -354,8 +358,7 @@ void Player::bringInBikiniWhale (GameEngine& engine)
         {
             if (engine.memoryMap->getTile (column, row) == Floor)
             {
-                if (auto whale = createByName (getMonsterConstructors(), "Bikini Whale"))
-                    engine.addMonster (whale.release(), column, row);
+                engine.addMonster (new BikiniWhale(), column, row);
 
                 return;
             }

@@ -2,19 +2,83 @@
 // nothing but the order of the registries: draws pick uniformly and names are unique.
 
 #include "entities/Registries.h"
+#include "entities/monsters/Bomb.h"
+#include "entities/monsters/Elementals.h"
+#include "entities/monsters/Foods.h"
+#include "entities/monsters/Machines.h"
+#include "entities/monsters/Magical.h"
+#include "entities/monsters/NethackKinds.h"
+#include "entities/monsters/Pets.h"
+#include "entities/monsters/Plants.h"
+#include "entities/monsters/RockMonster.h"
+#include "entities/monsters/SeaCreatures.h"
+#include "entities/monsters/Slimy.h"
+#include "entities/monsters/Spiders.h"
+#include "entities/monsters/Ungulates.h"
+#include "entities/monsters/VectorKinds.h"
+
+namespace
+{
+template <class T>
+void item() { getItemConstructors().add (ItemConstructor<T>::instance()); }
 
 template <class T>
-static ItemConstructorBase& item() { return ItemConstructor<T>::instance(); }
+void scenery() { getSceneryConstructors().add (SceneryConstructor<T>::instance()); }
+
 template <class T>
-static MonsterConstructorBase& monster() { return MonsterConstructor<T>::instance(); }
-template <class T>
-static SceneryConstructorBase& scenery() { return SceneryConstructor<T>::instance(); }
+void monster() { getMonsterConstructors().add (MonsterConstructor<T>::instance()); }
+
+// Drinks, berries, food, vegetables and pills.
+void registerDrinksAndFood()
+{
+}
+
+// ---------------------------------------------------------------------------------------------
+
+// Hammers, knives, sticks, bats, whackers, guns, glasses and the other tools.
+void registerWeaponsToolsAndGuns()
+{
+}
+
+// ---------------------------------------------------------------------------------------------
+
+// Minerals, gems, boots.
+void registerRocksGemsAndClothing()
+{
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void registerSceneryKinds()
+{
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void registerMonsterKinds()
+{
+    monster<CastleGhost>();         monster<Dog>();                 monster<Cat>();
+    monster<Fire>();                monster<Water>();               monster<Sheep>();
+    monster<Ram>();                 monster<Llama>();               monster<AngryTrifle>();
+    monster<Haggis>();              monster<RavenousTomato>();      monster<FuriousButter>();
+    monster<HungryPlant>();         monster<Triffid>();             monster<AudreyII>();
+    monster<IndustrialTank>();      monster<IndustrialPipes>();     monster<IndustrialVat>();
+    monster<Midges>();              monster<ZippyZapper>();         monster<Fairy>();
+    monster<NethackLichen>();       monster<NethackNewt>();         monster<NethackFloatingEye>();
+    monster<RockMonster>();         monster<BikiniWhale>();         monster<Octopus>();
+    monster<PsychedelicOctopus>();  monster<Snail>();               monster<AngrySnail>();
+    monster<Worm>();                monster<MineFisher>();          monster<GreenBlob>();
+    monster<BlueBlob>();            monster<RedBlob>();             monster<PlanetaryEngine>();
+    monster<BabySpider>();          monster<MummySpider>();         monster<DaddySpider>();
+    monster<Bomb>();                monster<VectorBuzz>();          monster<VectorBoom>();
+}
+} // namespace
 
 void registerAllConstructors()
 {
-    auto& items = getItemConstructors();
-    auto& monsters = getMonsterConstructors();
-    auto& sceneryKinds = getSceneryConstructors();
-
-    juce::ignoreUnused (items, monsters, sceneryKinds);
+    registerDrinksAndFood();
+    registerWeaponsToolsAndGuns();
+    registerRocksGemsAndClothing();
+    registerMonsterKinds();
+    registerSceneryKinds();
 }

@@ -1,5 +1,9 @@
 #include "entities/Monster.h"
 
+#include "engine/GameRandom.h"
+#include "engine/MessageLog.h"
+#include "resources/Pictures.h"
+
 Monster::Monster (const juce::String& monsterName, const juce::String& monsterTraits, float monsterRarity,
                   int startHealth, float cost, int lowestLevel, int monsterGender, bool groups)
     : name (monsterName),
@@ -15,3 +19,33 @@ Monster::Monster (const juce::String& monsterName, const juce::String& monsterTr
 }
 
 void Monster::onDeath (GameEngine&) {}
+
+juce::Image Monster::picture (const char* fileName)
+{
+    if (image.isNull())
+        image = Pictures::get (fileName);
+
+    return image;
+}
+
+int Monster::randomGender() { return GameRandom::nextFloat() > 0.5f ? 0 : 1; }
+
+void Monster::heal (int n)
+{
+    auto gain = n;
+
+    if (health + n > maxHealth)
+    {
+        gain = maxHealth - health;
+        health = maxHealth;
+    }
+    else
+    {
+        health += n;
+    }
+
+    if (gain < 1)
+        MessageLog::getInstance().post ("Nothing happens.");
+    else
+        MessageLog::getInstance().post ("The " + name + " gained " + juce::String (gain) + "HP.");
+}

@@ -17,6 +17,10 @@ public:
     virtual void act (GameEngine& engine) = 0;
     virtual void onDeath (GameEngine& engine);
 
+    /** Heals by n, but not above its maximum, and says so: "The Dog gained 3HP." or
+        "Nothing happens." when nothing was gained. */
+    void heal (int n);
+
     /** Keywords are tested by case-sensitive substring: "Fire Incorporeal" has "Fire". */
     bool hasTrait (const char* keyword) const { return traits.contains (keyword); }
 
@@ -33,6 +37,15 @@ public:
     bool attackedByPlayer = false;
     float energy = 0.0f;
 
+protected:
+    /** Female or male at even odds: a draw above 0.5 gives 0. */
+    static int randomGender();
+
+    /** The kind's picture, loaded from the built-in file on first use and kept. */
+    juce::Image picture (const char* fileName);
+
 private:
+    juce::Image image;
+
     JUCE_DECLARE_NON_COPYABLE (Monster)
 };

@@ -1,1 +1,186 @@
-int main() { return 0; }
+/*  ArtRenderer: turns the text pictures in resources/art into the PNGs the game is built with.
+
+    The PNGs are committed, so a build needs no tool run; --check tells whether the committed
+    PNGs still match their sources.
+*/
+
+#include "ArtScreens.h"
+#include "ArtSheet.h"
+#include "ArtSource.h"
+
+#include <iostream>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace
+{
+const char* const usage =
+    "Usage: ArtRenderer [--check] [--sheet <file.png>] [<art-folder> [<output-folder>]]\n"
+    "\n"
+    "Reads every *.txt picture file in <art-folder>, checks it, adds the outlines, draws the\n"
+    "full-screen pictures, and writes one PNG per picture into <output-folder>.\n"
+    "The folders default to resources/art and resources of the source tree.\n"
+    "\n"
+    "  --check        write nothing; list every PNG that is missing from <output-folder> or\n"
+    "                 differs from what the sources give, and exit with 1 if there is any\n"
+    "  --sheet <file> also write a contact sheet: every tile at 2x on every floor, and a\n"
+    "                 small map in each level style\n"
+    "  --help         show this\n"
+    "\n"
+    "The picture format is described in resources/art/README.md.\n";
+
+struct Options
+{
+    bool check = false;
+    bool help = false;
+    juce::File sheet;
+    juce::File artFolder{juce::File (VUSKO_SOURCE_DIR).getChildFile ("resources/art")};
+    juce::File outputFolder{juce::File (VUSKO_SOURCE_DIR).getChildFile ("resources")};
+};
+
+/** Returns an error message, or an empty string if the arguments make sense. */
+juce::String parseArguments (const juce::StringArray& args, Options& options)
+{
+    juce::StringArray folders;
+
+    for (int i = 0; i < args.size(); ++i)
+    {
+        if (args[i] == "--help" || args[i] == "-h")
+            options.help = true;
+        else if (args[i] == "--check")
+            options.check = true;
+        else if (args[i] == "--sheet" && i + 1 < args.size())
+            options.sheet = juce::File::getCurrentWorkingDirectory().getChildFile (args[++i]);
+        else if (args[i].startsWith ("-"))
+            return "unknown or incomplete option '" + args[i] + "'";
+        else
+            folders.add (args[i]);
+    }
+
+    if (folders.size() > 2)
+        return "too many folders";
+
+    auto cwd = juce::File::getCurrentWorkingDirectory();
+
+    if (folders.size() > 0)
+        options.artFolder = cwd.getChildFile (folders[0]);
+
+    if (folders.size() > 1)
+        options.outputFolder = cwd.getChildFile (folders[1]);
+
+    return {};
+}
+
+juce::MemoryBlock encodePng (const juce::Image& image)
+{
+    juce::MemoryOutputStream out;
+    juce::PNGImageFormat().writeImageToStream (image, out);
+    return out.getMemoryBlock();
+}
+
+int fail (const juce::StringArray& messages)
+{
+    for (auto& m : messages)
+        std::cerr << m << "\n";
+
+    return 1;
+}
+} // namespace
+
+int main (int argc, char* argv[])
+{
+    // Fonts and images need JUCE's GUI side set up; no window or display is used.
+    juce::ScopedJuceInitialiser_GUI juce;
+
+    juce::StringArray args;
+    for (int i = 1; i < argc; ++i)
+        args.add (juce::String::fromUTF8 (argv[i]));
+
+    Options options;
+
+    if (auto problem = parseArguments (args, options); problem.isNotEmpty())
+    {
+        std::cerr << "ArtRenderer: " << problem << "\n\n" << usage;
+        return 2;
+    }
+
+    if (options.help)
+    {
+        std::cout << usage;
+        return 0;
+    }
+
+    juce::StringArray errors;
+    auto tiles = ArtSource::loadFolder (options.artFolder, errors);
+
+    if (!errors.isEmpty())
+        return fail (errors);
+
+    for (auto& tile : tiles)
+        for (auto& hint : ArtSource::lint (tile))
+            std::cerr << "warning: " << hint << "\n";
+
+    std::vector<ArtSheet::Picture> pictures;
+
+    for (auto& tile : tiles)
+        pictures.push_back ({tile.name, ArtSource::render (tile)});
+
+    for (auto& screen : ArtScreens::render (errors))
+        pictures.push_back ({screen.name, screen.image});
+
+    for (auto& p : pictures)
+        for (auto& q : pictures)
+            if (&p != &q && p.name == q.name)
+                errors.add ("the name '" + p.name + "' is used by a tile and by a full-screen picture");
+
+    if (!errors.isEmpty())
+        return fail (errors);
+
+    juce::StringArray stale;
+    int written = 0;
+
+    for (auto& p : pictures)
+    {
+        auto file = options.outputFolder.getChildFile (p.name + ".png");
+        auto png = encodePng (p.image);
+        juce::MemoryBlock existing;
+
+        if (file.existsAsFile() && file.loadFileAsData (existing) && existing == png)
+            continue;
+
+        if (options.check)
+        {
+            stale.add ((file.existsAsFile() ? "differs: " : "missing: ") + file.getFullPathName());
+        }
+        else
+        {
+            // Only changed files are written, so unchanged pictures keep their dates.
+            if (!options.outputFolder.createDirectory() ||
+                !file.replaceWithData (png.getData(), png.getSize()))
+                return fail ({"cannot write " + file.getFullPathName()});
+
+            ++written;
+        }
+    }
+
+    if (options.sheet != juce::File())
+    {
+        juce::FileOutputStream out (options.sheet);
+
+        if (!out.openedOk() || !out.setPosition (0) || !out.truncate().wasOk() ||
+            !juce::PNGImageFormat().writeImageToStream (ArtSheet::render (pictures), out))
+            return fail ({"cannot write " + options.sheet.getFullPathName()});
+    }
+
+    if (options.check)
+    {
+        if (!stale.isEmpty())
+            return fail (stale);
+
+        std::cout << pictures.size() << " pictures match their sources\n";
+        return 0;
+    }
+
+    std::cout << pictures.size() << " pictures, " << written << " written to "
+              << options.outputFolder.getFullPathName() << "\n";
+    return 0;
+}

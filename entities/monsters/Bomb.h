@@ -1,0 +1,13 @@
+#pragma once
+
+#include "entities/Monster.h"
+
+/** It goes off when the wanderer comes within two cells. */
+class Bomb final : public Monster
+{
+public:
+    Bomb();
+    juce::Image getImage() override { return picture ("monster_bomb.png"); }
+    void act (GameEngine& engine) override;
+    void onDeath (GameEngine& engine) override;
+};

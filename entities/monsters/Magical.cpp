@@ -1,0 +1,81 @@
+#include "entities/monsters/Magical.h"
+
+#include "engine/GameEngine.h"
+#include "engine/GameRandom.h"
+#include "engine/MessageLog.h"
+#include "entities/MonsterMoves.h"
+
+using namespace MonsterMoves;
+
+namespace
+{
+void post (const juce::String& text) { MessageLog::getInstance().post (text); }
+} // namespace
+
+Midges::Midges() : Monster ("Midge", "Insect Small", 0.7f, 15, 2.25f, 20, randomGender(), true) {}
+
+void Midges::act (GameEngine& engine)
+{
+    flock (*this, engine);
+
+    if (playerWithin (*this, engine, 1))
+        engine.player.hurt (6);
+}
+
+ZippyZapper::ZippyZapper() : Monster ("Zippy Zapper", "Magical", 0.85f, 35, 2.0f, 20, 2) {}
+
+void ZippyZapper::act (GameEngine& engine)
+{
+    wander (*this, engine);
+
+    if (playerWithin (*this, engine, 1))
+    {
+        post ("The Zippy Zapper bops you!");
+        engine.player.hurt (4);
+    }
+    else
+    {
+        post ("The Zippy Zapper zaps you from afar!");
+        engine.player.hurt (2);
+    }
+}
+
+Fairy::Fairy() : Monster ("Fairy", "Magical", 0.95f, 35, 3.0f, 10, randomGender()) {}
+
+void Fairy::act (GameEngine& engine)
+{
+    auto adjacent = playerWithin (*this, engine, 1);
+
+    if (attackedByPlayer)
+    {
+        if (adjacent)
+        {
+            post ("The Fairy hits!");
+            engine.player.hurt (15);
+        }
+        else
+        {
+            approachPlayer (*this, engine);
+        }
+    }
+    else if (adjacent)
+    {
+        if (GameRandom::nextFloat() > 0.5f)
+        {
+            post ("The Fairy does something nice for you...");
+            engine.player.heal (2);
+        }
+        else
+        {
+            wander (*this, engine);
+        }
+    }
+    else if (GameRandom::nextFloat() > 0.25f)
+    {
+        approachPlayer (*this, engine);
+    }
+    else
+    {
+        wander (*this, engine);
+    }
+}

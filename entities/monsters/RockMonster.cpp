@@ -1,0 +1,23 @@
+#include "entities/monsters/RockMonster.h"
+
+#include "engine/GameRandom.h"
+#include "engine/MessageLog.h"
+#include "entities/MonsterMoves.h"
+
+bool RockMonster::asleep = true;
+
+RockMonster::RockMonster() : Monster ("Rock Monster", "Rock", 1.0f, 40, 2.0f, 49, 3) {}
+
+void RockMonster::act (GameEngine& engine)
+{
+    if (! asleep)
+    {
+        MonsterMoves::hunt (*this, engine, "The Rock Monster bashes you!", 10);
+        return;
+    }
+
+    if (attackedByPlayer)
+        asleep = false;
+    else if (GameRandom::nextFloat() > 0.95f)
+        MessageLog::getInstance().post ("You hear a gravelly snoring...");
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "entities/Monster.h"
+
+/** The stone guardians of the vault. They all sleep until one is hit; then all of them are
+    awake, on every level, for the rest of the run. */
+class RockMonster final : public Monster
+{
+public:
+    RockMonster();
+    juce::Image getImage() override { return picture ("monster_rock_monster.png"); }
+    void act (GameEngine& engine) override;
+
+    static bool asleep;
+};

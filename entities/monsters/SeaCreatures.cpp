@@ -1,0 +1,62 @@
+#include "entities/monsters/SeaCreatures.h"
+
+#include "engine/GameEngine.h"
+#include "engine/GameRandom.h"
+#include "engine/MessageLog.h"
+#include "entities/MonsterMoves.h"
+
+using namespace MonsterMoves;
+
+namespace
+{
+void post (const juce::String& text) { MessageLog::getInstance().post (text); }
+} // namespace
+
+// Unlike the other creatures, a high draw makes the whale male.
+BikiniWhale::BikiniWhale() : Monster ("Bikini Whale", "Whale Water Party", 1.0f, 100, 5.0f, 200, GameRandom::nextFloat() > 0.5f ? 1 : 0) {}
+
+void BikiniWhale::act (GameEngine& engine)
+{
+    if (GameRandom::nextFloat() <= 0.1f)
+        post ("The Bikini Whale shimmies and shakes!");
+    else
+        wander (*this, engine);
+}
+
+void BikiniWhale::onDeath (GameEngine&) { post ("You killed the party!"); }
+
+Octopus::Octopus() : Monster ("Octopus", "Water Fish", 0.8f, 30, 2.5f, 16, randomGender()) {}
+
+void Octopus::act (GameEngine& engine)
+{
+    hunt (*this, engine, [&engine]
+          {
+              if (GameRandom::nextFloat() > 0.99f)
+              {
+                  post ("The Octopus squirts you with ink!");
+                  engine.player.goBlind (1);
+              }
+              else
+              {
+                  post ("The Octopus bites!");
+                  engine.player.hurt (4);
+              }
+          });
+}
+
+PsychedelicOctopus::PsychedelicOctopus()
+    : Monster ("Psychedelic Octopus", "Water Fish", 1.0f, 30, 2.5f, 16, randomGender())
+{
+}
+
+void PsychedelicOctopus::act (GameEngine& engine)
+{
+    hunt (*this, engine, [&engine]
+          {
+              if (GameRandom::nextFloat() > 0.99f)
+              {
+                  post ("The Psychedelic Octopus squirts you with ink!");
+                  engine.player.seeBetter (1);
+              }
+          });
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+// Small hand-drawn levels for engine tests. A test builds a real GameEngine, then replaces its
+// level with a picture:
+//
+//     setLevel ({ "#######",
+//                 "#.@.o.#",
+//                 "#######" }, { { 'o', { "Orc" } } });
+//
+// '#' wall, '.' floor, ' ' blank (never seen / void), '@' the wanderer, '<' and '>' the
+// staircases, a letter a creature (a TestMonster as described for that letter). Cells the
+// picture leaves out are walls. Everything the engine made for its first level (items, creatures,
+// scenery, the starting rucksack, messages) is cleared, and the registries are emptied for the
+// test's own kinds.
+
+#include "entities/scenery/Sign.h"
+#include "support/Printing.h"
+#include "support/TestKinds.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+/** How a letter of a level picture turns into a creature. */
+struct CreatureSetup
+{
+    juce::String name = "Test Monster";
+    juce::String traits;
+    int health = 5;
+    float actionCost = 4.0f;
+};
+
+class ScenarioTest : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /** Replaces the level with a picture; the memory map becomes a copy when `memoryMirrors`. */
+    void setLevel (const std::vector<std::string>& rows, const std::map<char, CreatureSetup>& creatures = {},
+                   bool memoryMirrors = true);
+
+    /** The creature drawn with this letter (the first one, reading row by row). */
+    TestMonster& creature (char letter);
+
+    /** Puts an item into the rucksack; returns it. */
+    template <class T>
+    T* carry (T* item)
+    {
+        engine->player.inventory.add (item);
+        return item;
+    }
+
+    /** Fills the rucksack with plain items until it holds n. */
+    void carryUntil (int n);
+
+    template <class T>
+    T* putOnFloor (T* item, int x, int y)
+    {
+        item->x = x;
+        item->y = y;
+        engine->floorItems.add (item);
+        return item;
+    }
+
+    template <class T>
+    T* putScenery (T* piece, int x, int y)
+    {
+        piece->x = x;
+        piece->y = y;
+        engine->scenery.add (piece);
+        return piece;
+    }
+
+    /** Messages posted and not yet shown, oldest first. */
+    juce::StringArray messages() const;
+
+    static int total (const juce::String& counterName);
+
+    ScopedRegistries registries;
+    std::unique_ptr<GameEngine> engine;
+
+private:
+    std::map<char, TestMonster*> lettered;
+};
+
+/** The messages waiting in the log, oldest first. */
+juce::StringArray pendingMessages();
+
+/** A level picture of a LevelMap: one string per row, '#' wall, '.' floor, ' ' blank, other
+    values as digits; for comparing whole maps in one readable assertion. */
+std::vector<std::string> drawMap (const LevelMap& map);
+
+/** A LevelMap from a picture (same symbols; cells the picture leaves out are walls). */
+std::unique_ptr<LevelMap> mapFromPicture (const std::vector<std::string>& rows);

@@ -1,0 +1,25 @@
+#!/bin/sh
+# Installs the Debian packages the game needs to build, run and test, leaving alone those that
+# are already there. Run as root (or with sudo available) on Debian 12.
+set -e
+
+packages="g++ make cmake pkg-config ccache juce-modules-source libfreetype-dev libx11-dev
+libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core"
+
+missing=""
+for package in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
+        missing="$missing $package"
+    fi
+done
+
+[ -z "$missing" ] && exit 0
+
+echo "Installing:$missing"
+if [ "$(id -u)" -eq 0 ]; then
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+else
+    sudo apt-get update -qq
+    sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+fi
