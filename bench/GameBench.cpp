@@ -7,6 +7,7 @@
 #include "app/ScriptedOverlayRunner.h"
 #include "engine/GameRandom.h"
 #include "engine/MapMaker.h"
+#include "engine/MessageLog.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -19,20 +20,15 @@
 namespace
 {
 /** A game past the title and the story page, on level 1 of a fixed seed, with a frame to paint
-    into. A new one is started whenever the wanderer dies, so every command timed is a command
-    of normal play. */
+    into. The benchmarks start a new one, outside the timing, whenever the wanderer has died,
+    so every command timed is a command of normal play. */
 class GameInPlay
 {
 public:
     GameInPlay() : frame (juce::Image::ARGB, 800, 600, true) { start(); }
 
-    MainPanel& getPanel()
-    {
-        if (panel->getEngine().gameOver)
-            start();
-
-        return *panel;
-    }
+    MainPanel& getPanel() { return *panel; }
+    bool isOver() const { return panel->getEngine().gameOver; }
 
     void paintFrame()
     {
@@ -40,11 +36,11 @@ public:
         panel->paintEntireComponent (g, true);
     }
 
-private:
     void start()
     {
         panel.reset();
-        GameRandom::setSeed (12345);
+        MessageLog::getInstance().clear();
+        GameRandom::setSeed (12345 + starts++);
         panel = std::make_unique<MainPanel>();
         panel->setOverlayRunner (&runner);
         panel->perform (CommandTable::showNextMessage); // name entry, then the story page
@@ -52,10 +48,29 @@ private:
         paintFrame();
     }
 
+    int starts = 0;
+
+private:
     ScriptedOverlayRunner runner;
     std::unique_ptr<MainPanel> panel;
     juce::Image frame;
 };
+
+/** Starts a new game, untimed, when the wanderer has died. */
+void keepPlaying (benchmark::State& state, GameInPlay& game)
+{
+    if (game.isOver())
+    {
+        state.PauseTiming();
+        game.start();
+        state.ResumeTiming();
+    }
+}
+
+void countGames (benchmark::State& state, const GameInPlay& game)
+{
+    state.counters["games"] = game.starts;
+}
 
 void restWithRepaint (benchmark::State& state)
 {
@@ -63,10 +78,12 @@ void restWithRepaint (benchmark::State& state)
 
     for (auto _ : state)
     {
-        auto& panel = game.getPanel();
-        panel.perform (CommandTable::rest);
+        keepPlaying (state, game);
+        game.getPanel().perform (CommandTable::rest);
         game.paintFrame();
     }
+
+    countGames (state, game);
 }
 BENCHMARK (restWithRepaint)->Unit (benchmark::kMicrosecond);
 
@@ -75,14 +92,26 @@ void restOnly (benchmark::State& state)
     GameInPlay game;
 
     for (auto _ : state)
+    {
+        keepPlaying (state, game);
         game.getPanel().perform (CommandTable::rest);
+
+        // Without repaints nothing takes the messages off the log; they are dropped untimed.
+        if (MessageLog::getInstance().pendingCount() > 1000)
+        {
+            state.PauseTiming();
+            MessageLog::getInstance().clear();
+            state.ResumeTiming();
+        }
+    }
+
+    countGames (state, game);
 }
 BENCHMARK (restOnly)->Unit (benchmark::kMicrosecond);
 
 void repaintOnly (benchmark::State& state)
 {
     GameInPlay game;
-    game.getPanel();
 
     for (auto _ : state)
         game.paintFrame();

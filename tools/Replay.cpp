@@ -48,7 +48,9 @@ Script entries:
   choose KEY        Answers the next rucksack overlay with a key: a letter "a" to "n"
                     chooses that row, "space" turns the page (the overlay stays open for
                     the next answer), "escape" or any other key closes it. A rucksack with
-                    no answer waiting gets escape: nothing is chosen.
+                    no answer waiting gets escape. A key that is no row letter chooses
+                    nothing, except on a page that more items follow, where the game takes
+                    the next page's first item (as it does for a player).
   name TEXT         The name typed at the next name entry (TEXT may be empty).
   # ...             A comment; blank lines are skipped too.
   Answers written just after a command are given to that command's overlays; answers
@@ -64,10 +66,12 @@ Output (standard output):
       <command> -> <message line>
   The message line is what the status panel shows in that frame: the next waiting message,
   with " --more--" while more wait, or nothing. A message shown by the first frame, before
-  any command, is printed as "(start) -> <message line>". After the script, the final state:
+  any command, is printed as "(start) -> <message line>" (always with --status). After the
+  script, the final state:
       Bob the wanderer
       Turn: 3  Health: 4 (4)  Level: 1  Mode: play  Messages waiting: 0
-  Mode is one of title, story, play, game over, quit. Warnings and errors go to standard
+  "Quit" ends the replay: the commands after it are not run. Mode is one of title, story,
+  play, game over, quit. Warnings and errors go to standard
   error.
 
 Exit status: 0 when the script ran (whatever happened in the game), 1 when a frame could not
