@@ -2,6 +2,19 @@
 
 #include <juce_core/juce_core.h>
 
+namespace
+{
+/** The game's generator: the framework's algorithm, seeded from the clock on first use like the
+    framework's system generator. It is a generator of the game's own because the framework
+    refuses to reseed its system generator (setSeed on it does nothing in a release build), and
+    a replay or a test needs the same seed to give the same game. */
+juce::Random& generator()
+{
+    static juce::Random random;
+    return random;
+}
+} // namespace
+
 std::deque<double>& GameRandom::scripted()
 {
     static std::deque<double> values;
@@ -22,7 +35,7 @@ int GameRandom::nextInt (int n)
     if (n < 1)
         return 0;
 
-    return (juce::Random::getSystemRandom().nextInt() & 0x7fffffff) % n;
+    return (generator().nextInt() & 0x7fffffff) % n;
 }
 
 float GameRandom::nextFloat()
@@ -36,13 +49,13 @@ float GameRandom::nextFloat()
         return value;
     }
 
-    return juce::Random::getSystemRandom().nextFloat();
+    return generator().nextFloat();
 }
 
 void GameRandom::setSeed (long long seed)
 {
     clearScript();
-    juce::Random::getSystemRandom().setSeed ((juce::int64) seed);
+    generator().setSeed ((juce::int64) seed);
 }
 
 void GameRandom::script (std::initializer_list<double> values)

@@ -4,9 +4,10 @@
 
 /** The game's one random source: every draw of the game goes through here, in a fixed order.
 
-    It wraps the framework's process-wide system generator. Tests may seed that generator, or
-    queue exact values that the next draws return, so that a scenario reaches a given branch
-    without hunting for a seed.
+    It wraps one process-wide generator with the framework's algorithm, seeded from the clock
+    when first used. Tests and the replay tool may seed that generator, or queue exact values
+    that the next draws return, so that a scenario reaches a given branch without hunting for
+    a seed.
 */
 class GameRandom
 {

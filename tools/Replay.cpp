@@ -1,0 +1,529 @@
+// VuskoReplay: plays a script of commands through the real game component without a window,
+// printing what the message line shows after each command, and optionally saving the frames.
+// Run with --help for the usage.
+
+#include "app/CommandTable.h"
+#include "app/MainPanel.h"
+#include "app/QuilletLAF.h"
+#include "app/ScriptedOverlayRunner.h"
+#include "engine/GameRandom.h"
+#include "engine/MessageLog.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <unistd.h>
+
+namespace
+{
+const char* const usageText = R"(VuskoReplay - plays a script of Vusko commands without a window.
+
+Usage:
+  VuskoReplay [options] [--commands FILE | COMMAND...]
+
+Options:
+  --seed N          Seeds the game's random source before the game is built (default 1).
+                    The same seed and script always replay the same game.
+  --name NAME       The name typed at name entry (default "Bob"); a "name" line in the
+                    script overrides it for one name entry.
+  --commands FILE   Reads the script from FILE, one entry a line ("-" reads standard input).
+                    Without it, every remaining argument is one entry.
+  --png FILE        Saves the final 800 x 600 frame as a PNG.
+  --frames DIR      Saves every frame as DIR/frame-0000.png (the start), frame-0001.png, ...
+  --status          Adds the wanderer's turn, health and level to every printed line.
+  --home DIR        Runs the game with HOME=DIR and keeps what it writes there. Without it,
+                    the game's folder ($HOME/.config/.Vusko: key mappings, high score, level
+                    and bones files) goes into a fresh temporary HOME that is deleted at the
+                    end, so your own high score and levels are never touched.
+  --help            Shows this text.
+
+Script entries:
+  Move Left         A command by its short name, as in the key setup (any letter case):
+                    Move Down, Move Up, Move Left, Move Right, Move Down and Left,
+                    Move Down and Right, Move Up and Left, Move Up and Right, Rest,
+                    Go Upstairs, Go Downstairs, Pick up, Apply, Wield, Drop, Dance, Look,
+                    Zap, Thing, Show Inventory, Show Next Message, Show Previous Message, Quit.
+  4                 A command by its number (1 to 23; other numbers are ignored by the game).
+  choose KEY        Answers the next rucksack overlay with a key: a letter "a" to "n"
+                    chooses that row, "space" turns the page (the overlay stays open for
+                    the next answer), "escape" or any other key closes it. A rucksack with
+                    no answer waiting gets escape. A key that is no row letter chooses
+                    nothing, except on a page that more items follow, where the game takes
+                    the next page's first item (as it does for a player).
+  name TEXT         The name typed at the next name entry (TEXT may be empty).
+  # ...             A comment; blank lines are skipped too.
+  Answers written just after a command are given to that command's overlays; answers
+  written earlier wait for the next overlay of their kind. The achievements and the key
+  editor close at once.
+
+The game starts on the title screen, as it does in a window: "Show Next Message" there opens
+name entry and then the story page, a second "Show Next Message" starts the game.
+
+Output (standard output):
+  One line per command, after the command has run and one frame has been painted (the game
+  paints once per key press):
+      <command> -> <message line>
+  The message line is what the status panel shows in that frame: the next waiting message,
+  with " --more--" while more wait, or nothing. A message shown by the first frame, before
+  any command, is printed as "(start) -> <message line>" (always with --status). After the
+  script, the final state:
+      Bob the wanderer
+      Turn: 3  Health: 4 (4)  Level: 1  Mode: play  Messages waiting: 0
+  "Quit" ends the replay: the commands after it are not run. Mode is one of title, story,
+  play, game over, quit. Warnings and errors go to standard
+  error.
+
+Exit status: 0 when the script ran (whatever happened in the game), 1 when a frame could not
+be saved, 2 for a bad option or an unknown command.
+
+Example:
+  VuskoReplay --seed 7 --name Alice --png end.png \
+      "Show Next Message" "Show Next Message" "Move Left" Rest "Show Inventory" Apply "choose a" 1
+)";
+
+struct Step
+{
+    enum Kind
+    {
+        command,
+        chooseKey,
+        enterName
+    };
+
+    Kind kind = command;
+    int commandId = 0;
+    juce::String text;
+    juce::KeyPress key;
+};
+
+juce::String nameOfCommand (int id)
+{
+    if (auto* row = CommandTable::find (id))
+        return row->shortName;
+
+    return juce::String (id);
+}
+
+int commandIdForText (const juce::String& text)
+{
+    auto trimmed = text.trim();
+
+    if (trimmed.isEmpty())
+        return 0;
+
+    auto digits = trimmed.startsWithChar ('-') || trimmed.startsWithChar ('+') ? trimmed.substring (1) : trimmed;
+
+    if (digits.isNotEmpty() && digits.containsOnly ("0123456789"))
+        return trimmed.getIntValue();
+
+    // The short names are written with capitals in the game; a script may be less careful.
+    for (auto& row : CommandTable::rows())
+        if (trimmed.equalsIgnoreCase (row.shortName))
+            return row.id;
+
+    return 0;
+}
+
+/** Reads one script entry; returns an error text when it is not one. */
+juce::String parseStep (const juce::String& line, Step& step)
+{
+    auto trimmed = line.trim();
+
+    if (trimmed.startsWithIgnoreCase ("choose ") || trimmed.equalsIgnoreCase ("choose"))
+    {
+        auto word = trimmed.substring (6).trim();
+        step.kind = Step::chooseKey;
+        step.text = word;
+        step.key = ScriptedOverlayRunner::keyForWord (word);
+
+        if (! step.key.isValid())
+            return "\"" + trimmed + "\": choose takes one key: a letter, space or escape";
+
+        return {};
+    }
+
+    if (trimmed.startsWithIgnoreCase ("name ") || trimmed.equalsIgnoreCase ("name"))
+    {
+        step.kind = Step::enterName;
+        // The rest of the line as written, so that names with blanks inside survive.
+        step.text = line.trimStart().substring (4).trim();
+        return {};
+    }
+
+    step.kind = Step::command;
+    step.commandId = commandIdForText (trimmed);
+
+    // "0" is a number like any other; only text that is no command at all is refused.
+    if (step.commandId == 0 && trimmed != "0")
+        return "\"" + trimmed + "\" is no command (see --help for the names)";
+
+    return {};
+}
+
+bool isSkipped (const juce::String& line)
+{
+    auto trimmed = line.trim();
+    return trimmed.isEmpty() || trimmed.startsWithChar ('#');
+}
+
+juce::String modeOf (MainPanel& panel)
+{
+    if (panel.hasQuit())
+        return "quit";
+
+    if (panel.isTitleShown())
+        return "title";
+
+    if (panel.isIntroShown())
+        return "story";
+
+    return panel.getEngine().gameOver ? "game over" : "play";
+}
+
+juce::String statusOf (MainPanel& panel)
+{
+    auto& engine = panel.getEngine();
+    auto& player = engine.player;
+    return "Turn: " + juce::String (player.turns)
+         + "  Health: " + juce::String (player.health) + " (" + juce::String (player.maxHealth) + ")"
+         + "  Level: " + juce::String (engine.levelNumber);
+}
+
+bool savePng (const juce::Image& image, const juce::File& file)
+{
+    file.getParentDirectory().createDirectory();
+    file.deleteFile();
+
+    juce::FileOutputStream out (file);
+
+    if (! out.openedOk())
+        return false;
+
+    juce::PNGImageFormat png;
+    return png.writeImageToStream (image, out) && out.getStatus().wasOk();
+}
+
+/** The HOME the game runs with: a fresh temporary folder unless one was asked for. Set before
+    anything of JUCE's reads it, since "~" is looked up on every use. */
+class HomeFolder
+{
+public:
+    bool set (const std::string& requested)
+    {
+        if (! requested.empty())
+        {
+            path = requested;
+            juce::File (juce::String (path)).createDirectory();
+        }
+        else
+        {
+            const char* tmp = std::getenv ("TMPDIR");
+            std::string pattern = std::string (tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/vusko-replay-XXXXXX";
+            std::vector<char> buffer (pattern.begin(), pattern.end());
+            buffer.push_back (0);
+
+            if (mkdtemp (buffer.data()) == nullptr)
+                return false;
+
+            path = buffer.data();
+            temporary = true;
+        }
+
+        return setenv ("HOME", path.c_str(), 1) == 0;
+    }
+
+    ~HomeFolder()
+    {
+        if (temporary)
+            juce::File (juce::String (path)).deleteRecursively();
+    }
+
+private:
+    std::string path;
+    bool temporary = false;
+};
+
+int usageError (const juce::String& text)
+{
+    std::cerr << "VuskoReplay: " << text << "\n(VuskoReplay --help shows the usage)" << std::endl;
+    return 2;
+}
+
+int run (int argc, char* argv[])
+{
+    long long seed = 1;
+    juce::String defaultName ("Bob");
+    juce::String pngPath, framesPath, commandsPath;
+    std::string homePath;
+    bool showStatus = false;
+    juce::StringArray lines;
+
+    for (int i = 1; i < argc; ++i)
+    {
+        juce::String arg (juce::CharPointer_UTF8 (argv[i]));
+
+        auto needsValue = [&] (juce::String& value)
+        {
+            if (i + 1 >= argc)
+                return false;
+
+            value = juce::String (juce::CharPointer_UTF8 (argv[++i]));
+            return true;
+        };
+
+        juce::String value;
+
+        if (arg == "--help" || arg == "-h")
+        {
+            std::cout << usageText;
+            return 0;
+        }
+        else if (arg == "--seed")
+        {
+            if (! needsValue (value))
+                return usageError ("--seed needs a number");
+
+            auto digits = value.trim();
+
+            if (digits.startsWithChar ('-'))
+                digits = digits.substring (1);
+
+            if (digits.isEmpty() || ! digits.containsOnly ("0123456789"))
+                return usageError ("--seed needs a whole number, not \"" + value + "\"");
+
+            seed = value.trim().getLargeIntValue();
+        }
+        else if (arg == "--name")
+        {
+            if (! needsValue (defaultName))
+                return usageError ("--name needs a name");
+        }
+        else if (arg == "--png")
+        {
+            if (! needsValue (pngPath))
+                return usageError ("--png needs a file");
+        }
+        else if (arg == "--frames")
+        {
+            if (! needsValue (framesPath))
+                return usageError ("--frames needs a folder");
+        }
+        else if (arg == "--commands")
+        {
+            if (! needsValue (commandsPath))
+                return usageError ("--commands needs a file");
+        }
+        else if (arg == "--home")
+        {
+            if (! needsValue (value))
+                return usageError ("--home needs a folder");
+
+            homePath = value.toStdString();
+        }
+        else if (arg == "--status")
+        {
+            showStatus = true;
+        }
+        else if (arg == "--")
+        {
+            for (++i; i < argc; ++i)
+                lines.add (juce::String (juce::CharPointer_UTF8 (argv[i])));
+        }
+        else if (arg.startsWith ("--"))
+        {
+            return usageError ("unknown option " + arg);
+        }
+        else
+        {
+            lines.add (arg);
+        }
+    }
+
+    if (commandsPath.isNotEmpty())
+    {
+        if (! lines.isEmpty())
+            return usageError ("give the commands either with --commands or as arguments, not both");
+
+        if (commandsPath == "-")
+        {
+            std::string line;
+
+            while (std::getline (std::cin, line))
+                lines.add (juce::String (juce::CharPointer_UTF8 (line.c_str())));
+        }
+        else
+        {
+            auto file = juce::File::getCurrentWorkingDirectory().getChildFile (commandsPath);
+
+            if (! file.existsAsFile())
+                return usageError ("cannot read the script " + commandsPath);
+
+            file.readLines (lines);
+        }
+    }
+
+    // The whole script is read before the game starts, so a typo never leaves half a replay.
+    std::vector<Step> steps;
+
+    for (int i = 0; i < lines.size(); ++i)
+    {
+        if (isSkipped (lines[i]))
+            continue;
+
+        Step step;
+        auto error = parseStep (lines[i], step);
+
+        if (error.isNotEmpty())
+            return usageError ((commandsPath.isNotEmpty() ? commandsPath + ":" + juce::String (i + 1) + ": " : juce::String()) + error);
+
+        steps.push_back (step);
+    }
+
+    HomeFolder home;
+
+    if (! home.set (homePath))
+    {
+        std::cerr << "VuskoReplay: cannot make a temporary HOME" << std::endl;
+        return 1;
+    }
+
+    juce::ScopedJuceInitialiser_GUI juceSession;
+
+    // The game's own look, as its window installs it; only the overlays' widgets would show it.
+    QuilletLAF lookAndFeel;
+    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
+
+    // The random source is seeded before the game is built: building it draws the first map.
+    GameRandom::setSeed (seed);
+
+    int result = 0;
+
+    {
+        ScriptedOverlayRunner runner (defaultName);
+        MainPanel panel;
+        panel.setOverlayRunner (&runner);
+
+        juce::Image frame (juce::Image::ARGB, panel.getWidth(), panel.getHeight(), true);
+        int frameNumber = 0;
+
+        auto paintFrame = [&]
+        {
+            {
+                juce::Graphics g (frame);
+                panel.paintEntireComponent (g, true);
+            }
+
+            if (framesPath.isNotEmpty())
+            {
+                auto file = juce::File::getCurrentWorkingDirectory().getChildFile (framesPath)
+                                .getChildFile ("frame-" + juce::String (frameNumber).paddedLeft ('0', 4) + ".png");
+
+                if (! savePng (frame, file))
+                {
+                    std::cerr << "VuskoReplay: cannot write " << file.getFullPathName() << std::endl;
+                    result = 1;
+                }
+            }
+
+            ++frameNumber;
+        };
+
+        auto printLine = [&] (const juce::String& label)
+        {
+            // A game that has quit paints no more frames, so it shows no message either.
+            auto line = label + " -> " + (panel.hasQuit() ? juce::String() : panel.getMessageLine());
+
+            if (showStatus)
+                line << "  [" << statusOf (panel) << "]";
+
+            std::cout << line.trimEnd() << "\n";
+        };
+
+        // The window shows the title once before the first key press.
+        paintFrame();
+
+        if (panel.getMessageLine().isNotEmpty() || showStatus)
+            printLine ("(start)");
+
+        size_t i = 0;
+
+        while (i < steps.size())
+        {
+            auto queueAnswer = [&runner] (const Step& answer)
+            {
+                if (answer.kind == Step::chooseKey)
+                    runner.addKey (answer.key);
+                else
+                    runner.addName (answer.text);
+            };
+
+            if (steps[i].kind != Step::command)
+            {
+                queueAnswer (steps[i++]);
+                continue;
+            }
+
+            auto& step = steps[i++];
+
+            while (i < steps.size() && steps[i].kind != Step::command)
+                queueAnswer (steps[i++]);
+
+            panel.perform (step.commandId);
+
+            if (panel.hasQuit())
+            {
+                printLine (nameOfCommand (step.commandId));
+                break;
+            }
+
+            paintFrame();
+            printLine (nameOfCommand (step.commandId));
+        }
+
+        if (panel.hasQuit())
+        {
+            int notRun = 0;
+
+            for (; i < steps.size(); ++i)
+                if (steps[i].kind == Step::command)
+                    ++notRun;
+
+            if (notRun > 0)
+                std::cerr << "VuskoReplay: the game has quit; " << notRun << " command(s) after it were not run" << std::endl;
+        }
+
+        if (runner.keysLeft() > 0)
+            std::cerr << "VuskoReplay: " << runner.keysLeft() << " \"choose\" answer(s) were never asked for" << std::endl;
+
+        if (runner.namesLeft() > 0)
+            std::cerr << "VuskoReplay: " << runner.namesLeft() << " \"name\" answer(s) were never asked for" << std::endl;
+
+        std::cout << (panel.getEngine().player.name + " " + panel.getEngine().player.title).trim() << "\n"
+                  << statusOf (panel)
+                  << "  Mode: " << modeOf (panel)
+                  << "  Messages waiting: " << MessageLog::getInstance().pendingCount() << std::endl;
+
+        if (pngPath.isNotEmpty())
+        {
+            auto file = juce::File::getCurrentWorkingDirectory().getChildFile (pngPath);
+
+            if (! savePng (frame, file))
+            {
+                std::cerr << "VuskoReplay: cannot write " << file.getFullPathName() << std::endl;
+                result = 1;
+            }
+        }
+
+        panel.setOverlayRunner (nullptr);
+    }
+
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    return result;
+}
+} // namespace
+
+int main (int argc, char* argv[])
+{
+    return run (argc, argv);
+}
