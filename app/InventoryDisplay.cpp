@@ -78,12 +78,10 @@ bool InventoryDisplay::keyPressed (const juce::KeyPress& key)
         return true;
     }
 
+    // Only a row letter chooses; any other key closes with no choice, even on a page that more
+    // items follow (where the first item of the next page would otherwise be taken).
     auto row = rowLetters.indexOfChar (key.getTextCharacter());
-
-    if (row < 0)
-        row = rowsPerPage;
-
-    chosenItem = player.inventory[firstShown + row];
+    chosenItem = row < 0 ? nullptr : player.inventory[firstShown + row];
     exitModalState (0);
     return true;
 }

@@ -49,6 +49,19 @@ TEST_F (InventoryDisplayTest, LettersChooseRowsOfTheCurrentPage)
     EXPECT_EQ (display.getChosenItem(), player.inventory[14]);
 }
 
+TEST_F (InventoryDisplayTest, AKeyThatIsNoRowLetterNeverChooses)
+{
+    player.inventory.clear();
+    carry (20);
+
+    for (auto key : { juce::KeyPress (juce::KeyPress::escapeKey), keyFor ('A'), keyFor ('o'), keyFor ('1') })
+    {
+        InventoryDisplay display (player, true);
+        display.keyPressed (key);
+        EXPECT_EQ (display.getChosenItem(), nullptr) << key.getTextDescription();
+    }
+}
+
 TEST_F (InventoryDisplayTest, OnlyRowLettersOfExistingRowsChoose)
 {
     player.inventory.clear();

@@ -20,12 +20,22 @@ TEST (MonsterMoves, HeadingsAndSteps)
         EXPECT_EQ (headingTowards (5, 5, c.toX, c.toY), c.heading) << c.toX << "," << c.toY;
 
         if (c.toX != 5 || c.toY != 5)
-            EXPECT_EQ (stepFrom (5, 5, c.heading), juce::Point<int> (5 + juce::jlimit (-1, 1, c.toX - 5), 5 + juce::jlimit (-1, 1, c.toY - 5)));
+        {
+            juce::Point<int> step (5 + juce::jlimit (-1, 1, c.toX - 5), 5 + juce::jlimit (-1, 1, c.toY - 5));
+            EXPECT_EQ (stepFrom (5, 5, c.heading), step);
+        }
     }
 }
 
 class MonsterMovesTest : public ScenarioTest
 {
+protected:
+    static CreatureSetup sheep()
+    {
+        CreatureSetup setup;
+        setup.name = "Sheep";
+        return setup;
+    }
 };
 
 TEST_F (MonsterMovesTest, AMonsterBesideTheWandererStrikesInsteadOfStepping)
@@ -142,7 +152,7 @@ TEST_F (MonsterMovesTest, FlockingHeadsForTheOthersOfItsName)
                 "#a.......b#",
                 "#........c#",
                 "###########" },
-              { { 'a', { "Sheep" } }, { 'b', { "Sheep" } }, { 'c', { "Sheep" } } });
+              { { 'a', sheep() }, { 'b', sheep() }, { 'c', sheep() } });
     auto& a = creature ('a');
 
     flock (a, *engine);
@@ -155,7 +165,7 @@ TEST_F (MonsterMovesTest, AFlockerAloneWanders)
                 "#@..#",
                 "#..a#",
                 "#####" },
-              { { 'a', { "Sheep" } } });
+              { { 'a', sheep() } });
     auto& a = creature ('a');
 
     GameRandom::script ({ 0 });
