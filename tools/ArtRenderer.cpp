@@ -14,7 +14,8 @@
 namespace
 {
 const char* const usage =
-    "Usage: ArtRenderer [--check] [--sheet <file.png>] [<art-folder> [<output-folder>]]\n"
+    "Usage: ArtRenderer [--check] [--sheet <file.png> [--only <prefix>]...] [<art-folder> "
+    "[<output-folder>]]\n"
     "\n"
     "Reads every *.txt picture file in <art-folder>, checks it, adds the outlines, draws the\n"
     "full-screen pictures, and writes one PNG per picture into <output-folder>.\n"
@@ -22,8 +23,10 @@ const char* const usage =
     "\n"
     "  --check        write nothing; list every PNG that is missing from <output-folder> or\n"
     "                 differs from what the sources give, and exit with 1 if there is any\n"
-    "  --sheet <file> also write a contact sheet: every tile at 2x on every floor, and a\n"
+    "  --sheet <file> also write a contact sheet: every tile at 1x and at 2x on every floor, and a\n"
     "                 small map in each level style\n"
+    "  --only <prefix> show on the sheet only the tiles whose names start with <prefix>;\n"
+    "                 may be given more than once\n"
     "  --help         show this\n"
     "\n"
     "The picture format is described in resources/art/README.md.\n";
@@ -33,6 +36,7 @@ struct Options
     bool check = false;
     bool help = false;
     juce::File sheet;
+    juce::StringArray sheetOnly;
     juce::File artFolder{juce::File (VUSKO_SOURCE_DIR).getChildFile ("resources/art")};
     juce::File outputFolder{juce::File (VUSKO_SOURCE_DIR).getChildFile ("resources")};
 };
@@ -50,6 +54,8 @@ juce::String parseArguments (const juce::StringArray& args, Options& options)
             options.check = true;
         else if (args[i] == "--sheet" && i + 1 < args.size())
             options.sheet = juce::File::getCurrentWorkingDirectory().getChildFile (args[++i]);
+        else if (args[i] == "--only" && i + 1 < args.size())
+            options.sheetOnly.add (args[++i]);
         else if (args[i].startsWith ("-"))
             return "unknown or incomplete option '" + args[i] + "'";
         else
@@ -167,7 +173,7 @@ int main (int argc, char* argv[])
         juce::FileOutputStream out (options.sheet);
 
         if (!out.openedOk() || !out.setPosition (0) || !out.truncate().wasOk() ||
-            !juce::PNGImageFormat().writeImageToStream (ArtSheet::render (pictures), out))
+            !juce::PNGImageFormat().writeImageToStream (ArtSheet::render (pictures, options.sheetOnly), out))
             return fail ({"cannot write " + options.sheet.getFullPathName()});
     }
 

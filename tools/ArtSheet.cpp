@@ -136,7 +136,7 @@ juce::Image drawMap (const Library& library, const juce::String& style)
 
 namespace ArtSheet
 {
-juce::Image render (const std::vector<Picture>& pictures)
+juce::Image render (const std::vector<Picture>& pictures, const juce::StringArray& onlyPrefixes)
 {
     Library library{pictures};
     juce::StringArray floors;
@@ -147,8 +147,20 @@ juce::Image render (const std::vector<Picture>& pictures)
 
     std::vector<Picture> tiles;
 
+    auto wanted = [&] (const juce::String& name)
+    {
+        if (onlyPrefixes.isEmpty())
+            return true;
+
+        for (auto& prefix : onlyPrefixes)
+            if (name.startsWith (prefix))
+                return true;
+
+        return false;
+    };
+
     for (auto& p : pictures)
-        if (p.image.getWidth() == tileSize && p.image.getHeight() == tileSize)
+        if (p.image.getWidth() == tileSize && p.image.getHeight() == tileSize && wanted (p.name))
             tiles.push_back (p);
 
     // Columns: each floor, then the unknown black, then the normal floor under the remembered shade.
@@ -157,15 +169,24 @@ juce::Image render (const std::vector<Picture>& pictures)
     const int mapWidth = 10 * cell, mapHeight = 7 * cell;
     const int mapsPerRow = 2;
     const int tableHeight = 24 + (int)tiles.size() * rowHeight;
-    const int mapRows = (floors.size() + mapsPerRow - 1) / mapsPerRow;
-    const int width = juce::jmax (labelWidth + columns * (cell + gap), mapsPerRow * (mapWidth + gap)) + gap;
+    // A sheet of chosen tiles leaves the maps out: it is for looking at those tiles.
+    const int mapCount = onlyPrefixes.isEmpty() ? floors.size() : 0;
+    const int mapRows = (mapCount + mapsPerRow - 1) / mapsPerRow;
+    const int width = juce::jmax (labelWidth + tileSize + 2 * gap + columns * (cell + gap),
+                                  mapCount > 0 ? mapsPerRow * (mapWidth + gap) : 0) +
+                      gap;
     const int height = tableHeight + mapRows * (mapHeight + 24 + gap) + gap;
 
     juce::Image sheet (juce::Image::ARGB, width, height, true);
     juce::Graphics g (sheet);
     g.fillAll (juce::Colour (0xffd0d0d0));
 
-    auto columnX = [&] (int column) { return labelWidth + column * (cell + gap); };
+    // A column at the real size first, on the normal floor: the picture must read there too.
+    const int actualX = labelWidth;
+    const int firstColumnX = actualX + tileSize + 2 * gap;
+    auto columnX = [&] (int column) { return firstColumnX + column * (cell + gap); };
+
+    drawLabel (g, "1x", {actualX, 4, tileSize, 16}, juce::Justification::centred);
 
     for (int i = 0; i < floors.size(); ++i)
         drawLabel (g, floors[i], {columnX (i), 4, cell + gap, 16}, juce::Justification::centred);
@@ -179,6 +200,11 @@ juce::Image render (const std::vector<Picture>& pictures)
         auto y = 24 + (int)row * rowHeight;
         auto big = scaled (tiles[row].image, zoom);
         drawLabel (g, tiles[row].name, {gap, y, labelWidth - gap, cell});
+
+        if (floors.size() > 0)
+            drawOpaque (g, library.find ("floor_" + floors[0]), actualX, y + (cell - tileSize) / 2);
+
+        drawOpaque (g, tiles[row].image, actualX, y + (cell - tileSize) / 2);
 
         for (int column = 0; column < columns; ++column)
         {
@@ -207,7 +233,7 @@ juce::Image render (const std::vector<Picture>& pictures)
         }
     }
 
-    for (int i = 0; i < floors.size(); ++i)
+    for (int i = 0; i < mapCount; ++i)
     {
         auto x = gap + (i % mapsPerRow) * (mapWidth + gap);
         auto y = tableHeight + (i / mapsPerRow) * (mapHeight + 24 + gap);
