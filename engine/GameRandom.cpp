@@ -42,7 +42,10 @@ float GameRandom::nextFloat()
 void GameRandom::setSeed (long long seed)
 {
     clearScript();
-    juce::Random::getSystemRandom().setSeed ((juce::int64) seed);
+
+    // The framework ignores setSeed on its system generator; giving it a freshly seeded state
+    // is the way to restart it.
+    juce::Random::getSystemRandom() = juce::Random ((juce::int64) seed);
 }
 
 void GameRandom::script (std::initializer_list<double> values)
