@@ -41,6 +41,13 @@ bool replaceFileAtomically (const juce::File& target, const juce::MemoryBlock& b
         }
     }
 
+    // The stream does not report a write the system cut short (a full disk); only the size shows it.
+    if (temporary.getSize() != (juce::int64) bytes.getSize())
+    {
+        temporary.deleteFile();
+        return false;
+    }
+
     // rename() replaces the target in one step; File::moveFileTo would delete it first.
     if (std::rename (temporary.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) != 0)
     {

@@ -26,10 +26,16 @@
 /** How a letter of a level picture turns into a creature. */
 struct CreatureSetup
 {
-    juce::String name = "Test Monster";
+    CreatureSetup (const juce::String& creatureName = "Test Monster", const juce::String& creatureTraits = {},
+                   int startHealth = 5, float cost = 4.0f)
+        : name (creatureName), traits (creatureTraits), health (startHealth), actionCost (cost)
+    {
+    }
+
+    juce::String name;
     juce::String traits;
-    int health = 5;
-    float actionCost = 4.0f;
+    int health;
+    float actionCost;
 };
 
 class ScenarioTest : public testing::Test

@@ -1,0 +1,341 @@
+#include "engine/GameRandom.h"
+#include "engine/MapMaker.h"
+#include "support/Scenario.h"
+
+#include <queue>
+#include <set>
+
+namespace
+{
+using Picture = std::vector<std::string>;
+
+bool isOutline (const LevelMap& map, int left, int top, int right, int bottom)
+{
+    for (int x = left; x <= right; ++x)
+        if (map.getTile (x, top) != Floor || map.getTile (x, bottom) != Floor)
+            return false;
+
+    for (int y = top; y <= bottom; ++y)
+        if (map.getTile (left, y) != Floor || map.getTile (right, y) != Floor)
+            return false;
+
+    return true;
+}
+
+/** The cells reachable from a start cell, walking in all eight directions over floor. */
+std::set<std::pair<int, int>> reachable (const LevelMap& map, int startX, int startY,
+                                         std::pair<int, int> blocked = { -10, -10 })
+{
+    std::set<std::pair<int, int>> seen { { startX, startY } };
+    std::queue<std::pair<int, int>> next;
+    next.push ({ startX, startY });
+
+    while (! next.empty())
+    {
+        auto [x, y] = next.front();
+        next.pop();
+
+        for (int dy = -1; dy <= 1; ++dy)
+        {
+            for (int dx = -1; dx <= 1; ++dx)
+            {
+                std::pair<int, int> cell { x + dx, y + dy };
+
+                if (cell != blocked && map.getTile (cell.first, cell.second) == Floor && seen.insert (cell).second)
+                    next.push (cell);
+            }
+        }
+    }
+
+    return seen;
+}
+
+const Picture openRoomPicture = {
+    "#########################",
+    "##.....................##",
+    "#.......................#",
+    "#.......................#",
+    "#.......................#",
+    "#.......................#",
+    "#.......................#",
+    "#.......................#",
+    "#.......................#",
+    "#.......................#",
+    "#.......................#",
+    "#.......................#",
+    "#.......................#",
+    "#.......................#",
+    "##.....................##",
+    "#########################",
+};
+
+const Picture vaultPicture = {
+    "#########################",
+    "#........#######........#",
+    "#......#.#######.#......#",
+    "#......#.#######.#......#",
+    "#......#.#######.#......#",
+    "########.#######.########",
+    "########.........########",
+    "########.........########",
+    "########.........########",
+    "########.........########",
+    "########.#######.########",
+    "#......#.#######.#......#",
+    "#......#.#######.#......#",
+    "#......#.#######.#......#",
+    "#........#######........#",
+    "#########################",
+};
+} // namespace
+
+//==============================================================================
+TEST (MapMaker, RandomMapsKeepTheirShapeOverManySeeds)
+{
+    for (int seed = 1; seed <= 300; ++seed)
+    {
+        GameRandom::setSeed (seed);
+        auto map = MapMaker().makeRandomMap();
+        SCOPED_TRACE ("seed " + std::to_string (seed));
+
+        EXPECT_EQ (map->type, Normal);
+
+        for (int y = 0; y < LevelMap::height; ++y)
+        {
+            for (int x = 0; x < LevelMap::width; ++x)
+            {
+                auto tile = map->getTile (x, y);
+                bool border = x == 0 || y == 0 || x == LevelMap::width - 1 || y == LevelMap::height - 1;
+
+                if (border)
+                {
+                    ASSERT_EQ (tile, Wall) << x << "," << y;
+                }
+                else
+                {
+                    ASSERT_TRUE (tile == Wall || tile == Floor) << x << "," << y << " holds " << tile;
+                }
+            }
+        }
+
+        // The staircases: two different floor cells among the inner cells.
+        EXPECT_EQ (map->getTile (map->upstairsX, map->upstairsY), Floor);
+        EXPECT_EQ (map->getTile (map->downstairsX, map->downstairsY), Floor);
+        EXPECT_FALSE (map->upstairsX == map->downstairsX && map->upstairsY == map->downstairsY);
+
+        for (auto coordinate : { map->upstairsX, map->downstairsX })
+            EXPECT_TRUE (coordinate >= 1 && coordinate <= 23);
+
+        for (auto coordinate : { map->upstairsY, map->downstairsY })
+            EXPECT_TRUE (coordinate >= 1 && coordinate <= 14);
+
+        // Somewhere there is the ring corridor: left 2, 3 or 4 and top 1 or 2.
+        bool ring = false;
+
+        for (int left = 2; left <= 4; ++left)
+            for (int top = 1; top <= 2; ++top)
+                ring = ring || isOutline (*map, left, top, 24 - left, 15 - top);
+
+        EXPECT_TRUE (ring);
+    }
+}
+
+TEST (MapMaker, TheSameSeedMakesTheSameMap)
+{
+    for (int seed : { 1, 77, 12345, 99991 })
+    {
+        GameRandom::setSeed (seed);
+        auto first = MapMaker().makeRandomMap();
+        GameRandom::setSeed (seed);
+        auto second = MapMaker().makeRandomMap();
+
+        EXPECT_EQ (drawMap (*first), drawMap (*second)) << "seed " << seed;
+        EXPECT_EQ (first->upstairsX, second->upstairsX);
+        EXPECT_EQ (first->upstairsY, second->upstairsY);
+        EXPECT_EQ (first->downstairsX, second->downstairsX);
+        EXPECT_EQ (first->downstairsY, second->downstairsY);
+    }
+}
+
+TEST (MapMaker, DifferentSeedsMakeDifferentMaps)
+{
+    std::set<std::vector<std::string>> maps;
+
+    for (int seed = 1; seed <= 20; ++seed)
+    {
+        GameRandom::setSeed (seed);
+        maps.insert (drawMap (*MapMaker().makeRandomMap()));
+    }
+
+    EXPECT_GT (maps.size(), 15u);
+}
+
+// Six equal rooms, one corridor that runs down, along the bottom row, up the second column and
+// stops where it would turn right; the second digging pass finds nothing left to dig.
+TEST (MapMaker, RandomMapFromKnownDrawsRunsDownLeftAndUp)
+{
+    GameRandom::script ({
+        0,                                                              // rooms: bound 6
+        5, 1, 0, 0, 0, 5, 1, 0, 0, 0, 5, 1, 0, 0, 0,                     // three rooms at (6, 2), 4 x 4
+        5, 1, 0, 0, 0, 5, 1, 0, 0, 0, 5, 1, 0, 0, 0,                     // three more; 6 is not below 6
+        0, 0, 0, 0, 0,                                                  // corridors: bound 4 each time
+        0, 0,                                                           // ring 17 x 12
+        0, 0, 5, 1,                                                     // up: (1, 1) is wall, (6, 2)
+        5, 1, 0, 0, 19, 12,                                             // down: (6, 2) taken, (1, 1) wall, (20, 13)
+    });
+
+    auto map = MapMaker().makeRandomMap();
+
+    const Picture expected = {
+        "#########################",
+        "#######..################",
+        "####.................####",
+        "####.......#########.####",
+        "####.......#########.####",
+        "####......##########.####",
+        "####..#..###########.####",
+        "####..##############.####",
+        "####..##############.####",
+        "##.#..##############.####",
+        "##.#..##############.####",
+        "##.#..##############.####",
+        "##.#..##############.####",
+        "##.#.................####",
+        "##....###################",
+        "#########################",
+    };
+
+    EXPECT_EQ (drawMap (*map), expected);
+    EXPECT_EQ (map->upstairsX, 6);
+    EXPECT_EQ (map->upstairsY, 2);
+    EXPECT_EQ (map->downstairsX, 20);
+    EXPECT_EQ (map->downstairsY, 13);
+    EXPECT_EQ (GameRandom::scriptedLeft(), 0);
+}
+
+// Seven rooms (the last bound is fresh), one cut off at the edge; corridors that stop on
+// reaching floor; six corridor passes although one bound drawn on the way was 4.
+TEST (MapMaker, RandomMapFromKnownDrawsStopsCorridorsOnFloorAndRedrawsBounds)
+{
+    GameRandom::script ({
+        4,                    // rooms: first bound (only tested to be positive)
+        0, 0, 0, 0, 0,        // A at (1, 1), 4 x 4; bound 6
+        0, 9, 1, 0, 0,        // B at (1, 10), 5 x 4
+        19, 11, 3, 3, 0,      // C at (20, 12), 7 x 7 cut to 4 x 3
+        0, 0, 0, 0, 0,        // A again
+        0, 0, 0, 0, 0,        // A again
+        0, 0, 0, 0, 1,        // A again; bound 7, so one more room
+        9, 6, 1, 0, 0,        // D at (10, 7), 5 x 4; bound 6: done
+        2, 2, 2, 0, 2, 2, 0,  // corridor bounds 6 6 6 4 6 6 4: passes 0 to 5
+        3, 3,                 // ring 20 x 15: columns 2 to 22, rows 1 to 14
+        0, 0,                 // up (1, 1)
+        0, 0, 21, 13,         // down: (1, 1) taken, (22, 14)
+    });
+
+    auto map = MapMaker().makeRandomMap();
+
+    const Picture expected = {
+        "#########################",
+        "#......................##",
+        "#.....################.##",
+        "#.....################.##",
+        "#....#################.##",
+        "#...##################.##",
+        "#..########...########.##",
+        "#..#######.....#######.##",
+        "#..######.......######.##",
+        "#....####.......######.##",
+        "#.....####.....#######.##",
+        "#......####...#######..##",
+        "#......#############....#",
+        "#.....#############.....#",
+        "#.......................#",
+        "#########################",
+    };
+
+    EXPECT_EQ (drawMap (*map), expected);
+    EXPECT_EQ (map->upstairsX, 1);
+    EXPECT_EQ (map->upstairsY, 1);
+    EXPECT_EQ (map->downstairsX, 22);
+    EXPECT_EQ (map->downstairsY, 14);
+    EXPECT_EQ (GameRandom::scriptedLeft(), 0);
+}
+
+//==============================================================================
+TEST (MapMaker, TheOpenRoomHasBlockedCornersAndNoStairs)
+{
+    GameRandom::script ({ 0.5 });
+    auto map = MapMaker().makeOpenRoom();
+    EXPECT_EQ (drawMap (*map), openRoomPicture);
+    EXPECT_EQ (map->upstairsX, -1);
+    EXPECT_EQ (map->upstairsY, -1);
+    EXPECT_EQ (map->downstairsX, -1);
+    EXPECT_EQ (map->downstairsY, -1);
+    EXPECT_EQ (map->type, Normal);
+    EXPECT_EQ (GameRandom::scriptedLeft(), 1) << "a fixed map draws nothing";
+}
+
+TEST (MapMaker, TheEngineRoomIsTheOpenRoomWithOnlyAnUpStaircase)
+{
+    GameRandom::script ({ 0.5 });
+    auto map = MapMaker().makeEngineRoom();
+    EXPECT_EQ (drawMap (*map), openRoomPicture);
+    EXPECT_EQ (map->upstairsX, 13);
+    EXPECT_EQ (map->upstairsY, 8);
+    EXPECT_EQ (map->downstairsX, -1);
+    EXPECT_EQ (map->downstairsY, -1);
+    EXPECT_EQ (map->type, Normal);
+    EXPECT_EQ (GameRandom::scriptedLeft(), 1);
+}
+
+TEST (MapMaker, TheVaultIsACrossShapedHallWithFourCornerRooms)
+{
+    GameRandom::script ({ 0.5 });
+    auto map = MapMaker().makeVaultMap();
+    EXPECT_EQ (drawMap (*map), vaultPicture);
+    EXPECT_EQ (map->upstairsX, 12);
+    EXPECT_EQ (map->upstairsY, 7);
+    EXPECT_EQ (map->downstairsX, 12);
+    EXPECT_EQ (map->downstairsY, 8);
+    EXPECT_EQ (map->type, Normal);
+    EXPECT_EQ (GameRandom::scriptedLeft(), 1);
+}
+
+TEST (MapMaker, EachVaultRoomIsReachedOnlyThroughItsGap)
+{
+    auto map = MapMaker().makeVaultMap();
+
+    struct Room
+    {
+        int left, top;
+        std::pair<int, int> gap;
+    };
+
+    const Room rooms[] = { { 1, 1, { 8, 4 } }, { 1, 11, { 8, 11 } }, { 18, 1, { 16, 4 } }, { 18, 11, { 16, 11 } } };
+
+    auto all = reachable (*map, 12, 7);
+
+    for (auto& room : rooms)
+    {
+        auto cut = reachable (*map, 12, 7, room.gap);
+
+        for (int y = room.top; y < room.top + 4; ++y)
+        {
+            for (int x = room.left; x < room.left + 6; ++x)
+            {
+                EXPECT_EQ (all.count ({ x, y }), 1u) << "room cell " << x << "," << y << " can be reached";
+                EXPECT_EQ (cut.count ({ x, y }), 0u) << "room cell " << x << "," << y << " is behind " << room.gap.first
+                                                     << "," << room.gap.second;
+            }
+        }
+
+        // Closing one gap shuts only its own room.
+        for (auto& other : rooms)
+        {
+            if (&other != &room)
+            {
+                EXPECT_EQ (cut.count ({ other.left, other.top }), 1u);
+            }
+        }
+    }
+}

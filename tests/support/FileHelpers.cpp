@@ -1,0 +1,44 @@
+#include "support/FileHelpers.h"
+
+#include <csignal>
+#include <sys/resource.h>
+
+std::vector<unsigned char> readBytes (const juce::File& file)
+{
+    juce::MemoryBlock block;
+    file.loadFileAsData (block);
+    auto* data = static_cast<const unsigned char*> (block.getData());
+    return { data, data + block.getSize() };
+}
+
+void writeBytes (const juce::File& file, const std::vector<unsigned char>& bytes)
+{
+    file.getParentDirectory().createDirectory();
+    file.replaceWithData (bytes.data(), bytes.size());
+}
+
+void writeText (const juce::File& file, const std::string& text)
+{
+    writeBytes (file, std::vector<unsigned char> (text.begin(), text.end()));
+}
+
+ScopedFileSizeLimit::ScopedFileSizeLimit (long long bytes)
+{
+    // Going past the limit raises SIGXFSZ, which would end the test program.
+    savedHandler = std::signal (SIGXFSZ, SIG_IGN);
+
+    rlimit limit {};
+    getrlimit (RLIMIT_FSIZE, &limit);
+    savedSoftLimit = (long long) limit.rlim_cur;
+    limit.rlim_cur = (rlim_t) bytes;
+    setrlimit (RLIMIT_FSIZE, &limit);
+}
+
+ScopedFileSizeLimit::~ScopedFileSizeLimit()
+{
+    rlimit limit {};
+    getrlimit (RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = (rlim_t) savedSoftLimit;
+    setrlimit (RLIMIT_FSIZE, &limit);
+    std::signal (SIGXFSZ, savedHandler);
+}
