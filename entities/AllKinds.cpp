@@ -2,6 +2,9 @@
 // nothing but the order of the registries: draws pick uniformly and names are unique.
 
 #include "entities/Registries.h"
+#include "entities/items/Berries.h"
+#include "entities/items/Drinks.h"
+#include "entities/items/Food.h"
 #include "entities/monsters/Bomb.h"
 #include "entities/monsters/Elementals.h"
 #include "entities/monsters/Foods.h"
@@ -34,6 +37,21 @@ void monster() { getMonsterConstructors().add (MonsterConstructor<T>::instance()
 // Drinks, berries, food, vegetables and pills.
 void registerDrinksAndFood()
 {
+    item<Whisky>();             item<Ale>();                item<Lager>();
+    item<Vodka>();              item<RedWine>();            item<WhiteWine>();
+    item<RoseWine>();           item<Champagne>();          item<IrnBru>();
+    item<Lemonade>();           item<Melonade>();           item<OrangeJuice>();
+    item<AppleJuice>();         item<BottledWater>();       item<BrainJuice>();
+    item<StupidJuice>();        item<BefuddlementJuice>();  item<Poison>();
+    item<Blackberry>();         item<Blueberry>();          item<Raspberry>();
+    item<Strawberry>();         item<Elderberry>();         item<Gooseberry>();
+    item<Blackcurrant>();       item<Grape>();              item<Redcurrant>();
+    item<Bramble>();            item<Evilberry>();          item<Magicberry>();
+    item<Cake>();               item<Trifle>();             item<YuleLog>();
+    item<CheeseSandwich>();     item<WeakLemonDrink>();     item<NethackFoodRation>();
+    item<CastleEctoplasm>();    item<VectorPillGreen>();    item<VectorPillRed>();
+    item<Potato>();             item<Carrot>();             item<Onion>();
+    item<Tomato>();             item<Lettuce>();            item<Cabbage>();
 }
 
 // ---------------------------------------------------------------------------------------------
