@@ -9,8 +9,7 @@
 
     - The rucksack (InventoryDisplay) gets the queued keys one at a time, as if typed, until it
       closes; space pages on while more pages follow. With no key queued it gets escape, as a
-      player would press. Like every key that is no row letter, that chooses nothing, except
-      on a page that more items follow: there the game takes the next page's first item.
+      player would press; like every key that is no row letter, that chooses nothing.
     - Name entry (EnterNameScreen) gets the next queued name, or the default name, typed into
       its field and confirmed with Return.
     - The achievements and the key editor close at once.

@@ -49,8 +49,7 @@ Script entries:
                     chooses that row, "space" turns the page (the overlay stays open for
                     the next answer), "escape" or any other key closes it. A rucksack with
                     no answer waiting gets escape. A key that is no row letter chooses
-                    nothing, except on a page that more items follow, where the game takes
-                    the next page's first item (as it does for a player).
+                    nothing.
   name TEXT         The name typed at the next name entry (TEXT may be empty).
   # ...             A comment; blank lines are skipped too.
   Answers written just after a command are given to that command's overlays; answers
