@@ -1,0 +1,58 @@
+#include "ToolTestKit.h"
+
+#include "engine/MessageLog.h"
+#include "entities/items/Bats.h"
+#include "entities/items/Blades.h"
+#include "entities/items/Examiners.h"
+#include "entities/items/Guns.h"
+#include "entities/items/Hammers.h"
+#include "entities/items/Sticks.h"
+#include "entities/items/Tools.h"
+
+void forgetEveryToolKind()
+{
+    for (auto& maker : { make<ClawHammer>(), make<Mallet>(), make<Sledgehammer>(), make<SharpKnife>(),
+                         make<ButterKnife>(), make<ButcherKnife>(), make<KitchenKnife>(), make<UpsideDownKnife>(),
+                         make<PointyStick>(), make<Pencil>(), make<WoodenDagger>(), make<WoodenSword>(),
+                         make<CricketBat>(), make<CricketBatWithNails>(), make<BigBat>(), make<Raygun>(),
+                         make<WaterPistol>(), make<GooGun>(), make<Omniwhacker>(), make<SuperOmniwhacker>(),
+                         make<BrokenOmniwhacker>(), make<Newspaper>(), make<TestGraphite>(), make<TestBottledWater>() })
+        maker()->setIdentified (false);
+}
+
+void ToolTest::SetUp()
+{
+    ScenarioTest::SetUp();
+
+    // No wandering newcomer may take draws or act in the middle of a test.
+    engine->tutorial = true;
+
+    forgetEveryToolKind();
+    setLevel ({ "#######",
+                "#.@a..#",
+                "#######" });
+
+    player().health = player().maxHealth = 1000;
+    player().strength = 12;
+    MessageLog::getInstance().clear();
+}
+
+void ToolTest::TearDown()
+{
+    forgetEveryToolKind();
+    ScenarioTest::TearDown();
+}
+
+Item* ToolTest::carryNew (const MakeItem& maker, bool identified)
+{
+    auto item = maker();
+    item->setIdentified (identified);
+    return carry (item.release());
+}
+
+void ToolTest::scriptThen (std::initializer_list<double> values)
+{
+    GameRandom::clearScript();
+    GameRandom::script (values);
+    GameRandom::script ({ marker });
+}
