@@ -58,7 +58,7 @@ class ToolOnSelf : public ToolTest
 {
 protected:
     /** Applies a fresh item of the case's kind with the given draws; returns the health lost. */
-    int applyOnce (const SelfCase& c, std::initializer_list<double> draws)
+    int applyOnce (const SelfCase& c, std::vector<double> draws)
     {
         auto* item = carryNew (c.make, c.identified);
         auto usesBefore = item->usesLeft;

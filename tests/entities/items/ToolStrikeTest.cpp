@@ -81,7 +81,7 @@ class ToolOnMonster : public ToolTest
 protected:
     /** Strikes a fresh 100-health Orc with a fresh item, the weapon's own draw being `draw`;
         returns the health the Orc lost. */
-    int strikeOnce (const StrikeCase& c, std::initializer_list<double> draws)
+    int strikeOnce (const StrikeCase& c, std::vector<double> draws)
     {
         auto* weapon = carryNew (c.make, c.identified);
         auto usesBefore = weapon->usesLeft;
@@ -125,7 +125,7 @@ TEST_F (ToolOnMonster, TheStrengthBonusIsAWholeTwelfthOfStrengthAndADrawOnceItEx
     struct BonusCase
     {
         int strength;
-        std::initializer_list<double> draws;
+        std::vector<double> draws;
         int bonus;
     };
 

@@ -1,6 +1,7 @@
 #include "ToolTestKit.h"
 
 #include "engine/MessageLog.h"
+#include "records/CounterManager.h"
 #include "entities/items/Bats.h"
 #include "entities/items/Blades.h"
 #include "entities/items/Examiners.h"
@@ -27,6 +28,10 @@ void ToolTest::SetUp()
     // No wandering newcomer may take draws or act in the middle of a test.
     engine->tutorial = true;
 
+    // The engine draws for a themed level on every second look or broken weapon; these tests
+    // count the draws of the tools alone.
+    CounterManager::getInstance().removeListener (engine.get());
+
     forgetEveryToolKind();
     setLevel ({ "#######",
                 "#.@a..#",
@@ -50,9 +55,12 @@ Item* ToolTest::carryNew (const MakeItem& maker, bool identified)
     return carry (item.release());
 }
 
-void ToolTest::scriptThen (std::initializer_list<double> values)
+void ToolTest::scriptThen (const std::vector<double>& values)
 {
     GameRandom::clearScript();
-    GameRandom::script (values);
+
+    for (auto value : values)
+        GameRandom::script ({ value });
+
     GameRandom::script ({ marker });
 }

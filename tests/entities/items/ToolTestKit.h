@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 /** Makes a fresh item of one kind. */
 using MakeItem = std::function<std::unique_ptr<Item>()>;
@@ -75,7 +76,7 @@ protected:
     }
 
     /** The draws the next action will make, followed by a marker that must be left over. */
-    static void scriptThen (std::initializer_list<double> values);
+    static void scriptThen (const std::vector<double>& values);
 
     /** Whether the action took exactly the scripted draws and not the marker. */
     static bool tookExactlyTheScript() { return GameRandom::scriptedLeft() == 1; }
