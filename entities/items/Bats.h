@@ -6,7 +6,11 @@
 class CricketBat final : public ItemKind<CricketBat>
 {
 public:
-    CricketBat() : ItemKind ("Cricket Bat", "Log", 0.7f, " splintered into tiny pieces.", 100, "item_cricket_bat.png", "item_log.png") {}
+    CricketBat()
+        : ItemKind ("Cricket Bat", "Log", 0.7f, " splintered into tiny pieces.", 100,
+                    "item_cricket_bat.png", "item_log.png")
+    {
+    }
 
     void applyToItem (Item& other, Player& player) override;
     void applyToMonster (Monster& target, Player& player) override;
@@ -31,7 +35,11 @@ public:
 class BigBat final : public ItemKind<BigBat>
 {
 public:
-    BigBat() : ItemKind ("Big Bat", "Log", 0.975f, " splintered into tiny pieces.", 150, "item_big_bat.png", "item_log.png") {}
+    BigBat()
+        : ItemKind ("Big Bat", "Log", 0.975f, " splintered into tiny pieces.", 150,
+                    "item_big_bat.png", "item_log.png")
+    {
+    }
 
     void applyToItem (Item& other, Player& player) override;
     void applyToMonster (Monster& target, Player& player) override;

@@ -17,7 +17,11 @@ public:
 class ButterKnife final : public ItemKind<ButterKnife>
 {
 public:
-    ButterKnife() : ItemKind ("Butter Knife", "Knife", 0.6f, " snapped.", -1, "item_butter_knife.png", "item_knife.png") {}
+    ButterKnife()
+        : ItemKind ("Butter Knife", "Knife", 0.6f, " snapped.", -1,
+                    "item_butter_knife.png", "item_knife.png")
+    {
+    }
 
     void applyToItem (Item& other, Player& player) override;
     void applyToMonster (Monster& target, Player& player) override;
@@ -27,7 +31,11 @@ public:
 class ButcherKnife final : public ItemKind<ButcherKnife>
 {
 public:
-    ButcherKnife() : ItemKind ("Butcher Knife", "Knife", 0.75f, " snapped.", -1, "item_butcher_knife.png", "item_knife.png") {}
+    ButcherKnife()
+        : ItemKind ("Butcher Knife", "Knife", 0.75f, " snapped.", -1,
+                    "item_butcher_knife.png", "item_knife.png")
+    {
+    }
 
     void applyToItem (Item& other, Player& player) override;
     void applyToMonster (Monster& target, Player& player) override;
@@ -37,7 +45,11 @@ public:
 class KitchenKnife final : public ItemKind<KitchenKnife>
 {
 public:
-    KitchenKnife() : ItemKind ("Kitchen Knife", "Knife", 0.75f, " snapped.", -1, "item_kitchen_knife.png", "item_knife.png") {}
+    KitchenKnife()
+        : ItemKind ("Kitchen Knife", "Knife", 0.75f, " snapped.", -1,
+                    "item_kitchen_knife.png", "item_knife.png")
+    {
+    }
 
     void applyToItem (Item& other, Player& player) override;
     void applyToMonster (Monster& target, Player& player) override;
@@ -48,7 +60,11 @@ public:
 class UpsideDownKnife final : public ItemKind<UpsideDownKnife>
 {
 public:
-    UpsideDownKnife() : ItemKind ("UpsideDown Knife", "Knife", 0.9f, " snapped.", -1, "item_upside_down_knife.png", "item_knife.png") {}
+    UpsideDownKnife()
+        : ItemKind ("UpsideDown Knife", "Knife", 0.9f, " snapped.", -1,
+                    "item_upside_down_knife.png", "item_knife.png")
+    {
+    }
 
     void applyToItem (Item& other, Player& player) override;
     void applyToMonster (Monster& target, Player& player) override;

@@ -91,9 +91,12 @@ void examineYourself (Item& glass, Player& player, Potato potato)
             break;
         default:
         {
-            static const char* const feelings[] = { "You feel empowered.", "You feel the need to adjust yourself.",
-                                                    "You feel content.",
-                                                    "You occasionally feel bewildered with the people around you." };
+            static const char* const feelings[] = {
+                "You feel empowered.",
+                "You feel the need to adjust yourself.",
+                "You feel content.",
+                "You occasionally feel bewildered with the people around you.",
+            };
 
             if (player.gender >= 0 && player.gender < 4)
                 say (feelings[player.gender]);
@@ -124,12 +127,22 @@ void magnifyMonster (Item& glass, const Monster& target, Player& player)
 
 //==============================================================================
 void MagnifyingGlass::applyToItem (Item& other, Player& player) { magnifyItem (*this, other, player); }
-void MagnifyingGlass::applyToMonster (Monster& target, Player& player) { magnifyMonster (*this, target, player); }
+
+void MagnifyingGlass::applyToMonster (Monster& target, Player& player)
+{
+    magnifyMonster (*this, target, player);
+}
+
 void MagnifyingGlass::applyToSelf (Player& player) { examineYourself (*this, player, Potato::real); }
 
 //==============================================================================
 void SuperMagnifyingGlass::applyToItem (Item& other, Player& player) { magnifyItem (*this, other, player); }
-void SuperMagnifyingGlass::applyToMonster (Monster& target, Player& player) { magnifyMonster (*this, target, player); }
+
+void SuperMagnifyingGlass::applyToMonster (Monster& target, Player& player)
+{
+    magnifyMonster (*this, target, player);
+}
+
 void SuperMagnifyingGlass::applyToSelf (Player& player) { examineYourself (*this, player, Potato::imagined); }
 
 //==============================================================================

@@ -7,7 +7,11 @@
 class MagnifyingGlass final : public ItemKind<MagnifyingGlass, Identification::always>
 {
 public:
-    MagnifyingGlass() : ItemKind ("Magnifying Glass", "Magnifying Glass", 0.85f, " mysteriously disappears.", 1, "item_magnifying_glass.png") {}
+    MagnifyingGlass()
+        : ItemKind ("Magnifying Glass", "Magnifying Glass", 0.85f, " mysteriously disappears.", 1,
+                    "item_magnifying_glass.png")
+    {
+    }
 
     void applyToItem (Item& other, Player& player) override;
     void applyToMonster (Monster& target, Player& player) override;

@@ -6,7 +6,11 @@
 class Raygun final : public ItemKind<Raygun>
 {
 public:
-    Raygun() : ItemKind ("Raygun", "Mystery Gun", 0.99f, " broke.", 4, "item_raygun.png", "item_mystery_gun.png") {}
+    Raygun()
+        : ItemKind ("Raygun", "Mystery Gun", 0.99f, " broke.", 4,
+                    "item_raygun.png", "item_mystery_gun.png")
+    {
+    }
 
     void applyToItem (Item& other, Player& player) override;
     void applyToMonster (Monster& target, Player& player) override;
@@ -18,7 +22,11 @@ public:
 class WaterPistol final : public ItemKind<WaterPistol>
 {
 public:
-    WaterPistol() : ItemKind ("Water Pistol", "Mystery Gun", 0.75f, " ran out of water.", 20, "item_water_pistol.png", "item_mystery_gun.png") {}
+    WaterPistol()
+        : ItemKind ("Water Pistol", "Mystery Gun", 0.75f, " ran out of water.", 20,
+                    "item_water_pistol.png", "item_mystery_gun.png")
+    {
+    }
 
     void applyToItem (Item& other, Player& player) override;
     void applyToMonster (Monster& target, Player& player) override;
@@ -29,7 +37,11 @@ public:
 class GooGun final : public ItemKind<GooGun>
 {
 public:
-    GooGun() : ItemKind ("Goo Gun", "Mystery Gun", 0.75f, " ran out of goo.", 25, "item_goo_gun.png", "item_mystery_gun.png") {}
+    GooGun()
+        : ItemKind ("Goo Gun", "Mystery Gun", 0.75f, " ran out of goo.", 25,
+                    "item_goo_gun.png", "item_mystery_gun.png")
+    {
+    }
 
     void applyToItem (Item& other, Player& player) override;
     void applyToMonster (Monster& target, Player& player) override;
@@ -41,7 +53,11 @@ public:
 class Omniwhacker final : public ItemKind<Omniwhacker>
 {
 public:
-    Omniwhacker() : ItemKind ("Omniwhacker", "Mystery Gun", 0.9f, " broke.", 4, "item_omniwhacker.png", "item_mystery_gun.png") {}
+    Omniwhacker()
+        : ItemKind ("Omniwhacker", "Mystery Gun", 0.9f, " broke.", 4,
+                    "item_omniwhacker.png", "item_mystery_gun.png")
+    {
+    }
 
     void applyToItem (Item& other, Player& player) override;
     void applyToMonster (Monster& target, Player& player) override;
@@ -52,7 +68,11 @@ public:
 class SuperOmniwhacker final : public ItemKind<SuperOmniwhacker>
 {
 public:
-    SuperOmniwhacker() : ItemKind ("Super Omniwhacker", "Mystery Gun", 0.95f, " broke.", 4, "item_super_omniwhacker.png", "item_mystery_gun.png") {}
+    SuperOmniwhacker()
+        : ItemKind ("Super Omniwhacker", "Mystery Gun", 0.95f, " broke.", 4,
+                    "item_super_omniwhacker.png", "item_mystery_gun.png")
+    {
+    }
 
     void applyToItem (Item& other, Player& player) override;
     void applyToMonster (Monster& target, Player& player) override;
@@ -64,7 +84,11 @@ public:
 class BrokenOmniwhacker final : public ItemKind<BrokenOmniwhacker>
 {
 public:
-    BrokenOmniwhacker() : ItemKind ("Broken Omniwhacker", "Mystery Gun", 0.9f, " broke.", 4, "item_broken_omniwhacker.png", "item_mystery_gun.png") {}
+    BrokenOmniwhacker()
+        : ItemKind ("Broken Omniwhacker", "Mystery Gun", 0.9f, " broke.", 4,
+                    "item_broken_omniwhacker.png", "item_mystery_gun.png")
+    {
+    }
 
     void applyToItem (Item& other, Player& player) override;
     void applyToMonster (Monster& target, Player& player) override;

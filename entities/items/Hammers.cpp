@@ -10,17 +10,32 @@ using namespace ToolKit;
 
 //==============================================================================
 void ClawHammer::applyToItem (Item&, Player&) { say ("Not yet..."); }
-void ClawHammer::applyToMonster (Monster& target, Player& player) { hitAndWear (*this, target, player, "hammer", Damage::upTo (16)); }
+
+void ClawHammer::applyToMonster (Monster& target, Player& player)
+{
+    hitAndWear (*this, target, player, "hammer", Damage::upTo (16));
+}
+
 void ClawHammer::applyToSelf (Player& player) { hurtYourselfAndWear (*this, player, "hammer", 15); }
 
 //==============================================================================
 void Mallet::applyToItem (Item&, Player&) { say ("Not yet..."); }
-void Mallet::applyToMonster (Monster& target, Player& player) { hitAndWear (*this, target, player, "hammer", Damage::upTo (13)); }
+
+void Mallet::applyToMonster (Monster& target, Player& player)
+{
+    hitAndWear (*this, target, player, "hammer", Damage::upTo (13));
+}
+
 void Mallet::applyToSelf (Player& player) { hurtYourselfAndWear (*this, player, "hammer", 12); }
 
 //==============================================================================
 void Sledgehammer::applyToItem (Item&, Player&) { say ("Not yet..."); }
-void Sledgehammer::applyToMonster (Monster& target, Player& player) { hitAndWear (*this, target, player, "hammer", Damage::upTo (19)); }
+
+void Sledgehammer::applyToMonster (Monster& target, Player& player)
+{
+    hitAndWear (*this, target, player, "hammer", Damage::upTo (19));
+}
+
 void Sledgehammer::applyToSelf (Player& player) { hurtYourselfAndWear (*this, player, "hammer", 18); }
 
 //==============================================================================

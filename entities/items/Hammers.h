@@ -27,7 +27,11 @@ public:
 class Sledgehammer final : public ItemKind<Sledgehammer>
 {
 public:
-    Sledgehammer() : ItemKind ("Sledgehammer", "Hammer", 0.8f, " broke.", 200, "item_sledgehammer.png", "item_hammer.png") {}
+    Sledgehammer()
+        : ItemKind ("Sledgehammer", "Hammer", 0.8f, " broke.", 200,
+                    "item_sledgehammer.png", "item_hammer.png")
+    {
+    }
 
     void applyToItem (Item& other, Player& player) override;
     void applyToMonster (Monster& target, Player& player) override;

@@ -32,7 +32,8 @@ int strengthBonus (const Player& player);
 void strike (Monster& target, const Player& player, Damage own);
 
 /** "You <verb> the <monster> with the <item>..." and a strike. */
-void hitWith (const Item& weapon, Monster& target, const Player& player, const juce::String& verb, Damage own);
+void hitWith (const Item& weapon, Monster& target, const Player& player, const juce::String& verb,
+              Damage own);
 
 /** "You <verb> yourself with the <item>.  Ow!" and up to `damage` health lost. */
 void hurtYourself (const Item& item, Player& player, const juce::String& verb, int damage);

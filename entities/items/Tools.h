@@ -7,7 +7,11 @@
 class Newspaper final : public ItemKind<Newspaper>
 {
 public:
-    Newspaper() : ItemKind ("Newspaper", "Mystery Document", 0.65f, " disintegrated.", 2, "item_newspaper.png", "item_mystery_document.png") {}
+    Newspaper()
+        : ItemKind ("Newspaper", "Mystery Document", 0.65f, " disintegrated.", 2,
+                    "item_newspaper.png", "item_mystery_document.png")
+    {
+    }
 
     void applyToItem (Item& other, Player& player) override;
     void applyToMonster (Monster& target, Player& player) override;
