@@ -39,15 +39,15 @@ void examineMonster (const Item& glass, const Monster& target)
 
 /** What a potato behind the ear turns into: a real one for the ordinary glass (when there is
     room for it), only a fancy for the super one. */
-enum class Potato
+enum class EarFind
 {
-    real,
-    imagined
+    realPotato,
+    imaginedPotato
 };
 
-void findPotato (Player& player, Potato potato)
+void findPotato (Player& player, EarFind find)
 {
-    if (potato == Potato::imagined)
+    if (find == EarFind::imaginedPotato)
     {
         say ("You find a potato behind your ear.");
         return;
@@ -65,7 +65,7 @@ void findPotato (Player& player, Potato potato)
         handOver (std::move (found), player);
 }
 
-void examineYourself (Item& glass, Player& player, Potato potato)
+void examineYourself (Item& glass, Player& player, EarFind find)
 {
     say ("You examine yourself with the " + glass.name + "...");
 
@@ -77,7 +77,7 @@ void examineYourself (Item& glass, Player& player, Potato potato)
             say ("Your clothes have gone out of fashion.");
             say ("You resolve to get some new ones next time you pass a Top Shop.");
             break;
-        case 3: findPotato (player, potato); break;
+        case 3: findPotato (player, find); break;
         case 4: say ("You see your name sewn into your underwear."); break;
         case 5: say ("You find someone has taped a 'Kick Me' sign to your back."); break;
         case 6:
@@ -133,7 +133,7 @@ void MagnifyingGlass::applyToMonster (Monster& target, Player& player)
     magnifyMonster (*this, target, player);
 }
 
-void MagnifyingGlass::applyToSelf (Player& player) { examineYourself (*this, player, Potato::real); }
+void MagnifyingGlass::applyToSelf (Player& player) { examineYourself (*this, player, EarFind::realPotato); }
 
 //==============================================================================
 void SuperMagnifyingGlass::applyToItem (Item& other, Player& player) { magnifyItem (*this, other, player); }
@@ -143,7 +143,10 @@ void SuperMagnifyingGlass::applyToMonster (Monster& target, Player& player)
     magnifyMonster (*this, target, player);
 }
 
-void SuperMagnifyingGlass::applyToSelf (Player& player) { examineYourself (*this, player, Potato::imagined); }
+void SuperMagnifyingGlass::applyToSelf (Player& player)
+{
+    examineYourself (*this, player, EarFind::imaginedPotato);
+}
 
 //==============================================================================
 void Glasses::applyToItem (Item& other, Player& player)

@@ -11,6 +11,8 @@
 #include "entities/items/Sticks.h"
 #include "entities/items/Tools.h"
 
+using namespace toolTests;
+
 namespace
 {
 struct KindRow
@@ -158,6 +160,15 @@ TEST_F (ToolCatalogue, TheRegistryKnowsEveryKindTheGameMakesInCatalogueOrderByIt
 
     EXPECT_EQ (createByName (items, "ClawHammer"), nullptr);
     EXPECT_EQ (createByName (items, "BrokenOmniwhacker"), nullptr);
+}
+
+TEST_F (ToolCatalogue, TheKindsTheGameNeverMakesStillHaveWorkingFactories)
+{
+    EXPECT_EQ (ItemConstructor<WaterPistol>::instance().getName(), "Water Pistol");
+    EXPECT_EQ (ItemConstructor<BrokenOmniwhacker>::instance().getRarity(), 0.9f);
+
+    std::unique_ptr<Item> made (ItemConstructor<BrokenOmniwhacker>::instance().create());
+    EXPECT_NE (dynamic_cast<BrokenOmniwhacker*> (made.get()), nullptr);
 }
 
 TEST_F (ToolCatalogue, TheGirderIsNeverDrawnAtRandom)

@@ -8,9 +8,11 @@
 #include "entities/items/Guns.h"
 #include "entities/items/Hammers.h"
 
+using namespace toolTests;
+
 namespace
 {
-class Examining : public ToolTest
+class ToolExamining : public ToolTest
 {
 protected:
     void SetUp() override
@@ -47,7 +49,7 @@ const LookCase lookCases[] = {
 };
 } // namespace
 
-TEST_F (Examining, AMagnifyingGlassShowsACreaturesHealthAndSometimesMoreAndIsGone)
+TEST_F (ToolExamining, AMagnifyingGlassShowsACreaturesHealthAndSometimesMoreAndIsGone)
 {
     for (auto& c : lookCases)
     {
@@ -77,7 +79,7 @@ TEST_F (Examining, AMagnifyingGlassShowsACreaturesHealthAndSometimesMoreAndIsGon
     }
 }
 
-TEST_F (Examining, TheSuperGlassLooksFiveTimesAndWornGlassesForeverButGlassesInTheRucksackShowNothing)
+TEST_F (ToolExamining, TheSuperGlassLooksFiveTimesAndWornGlassesForeverButGlassesInTheRucksackShowNothing)
 {
     TestMonster orc ("Orc", {}, 3);
     auto* super = carryNew<SuperMagnifyingGlass>();
@@ -100,7 +102,7 @@ TEST_F (Examining, TheSuperGlassLooksFiveTimesAndWornGlassesForeverButGlassesInT
     EXPECT_EQ (total ("Examine"), 2);
 }
 
-TEST_F (Examining, AGlassTellsWhatAnItemReallyIsAndTheWholeKindIsKnownFromThenOn)
+TEST_F (ToolExamining, AGlassTellsWhatAnItemReallyIsAndTheWholeKindIsKnownFromThenOn)
 {
     auto* glass = carryNew<MagnifyingGlass>();
     auto* mallet = carryNew<Mallet>();
@@ -120,7 +122,7 @@ TEST_F (Examining, AGlassTellsWhatAnItemReallyIsAndTheWholeKindIsKnownFromThenOn
     EXPECT_EQ (total ("Broke Item"), 1);
 }
 
-TEST_F (Examining, AKnownItemIsSimplyNamedAgain)
+TEST_F (ToolExamining, AKnownItemIsSimplyNamedAgain)
 {
     auto* glass = carryNew<SuperMagnifyingGlass>();
     auto* gun = carryNew<Raygun> (true);
@@ -131,7 +133,7 @@ TEST_F (Examining, AKnownItemIsSimplyNamedAgain)
     EXPECT_EQ (glass->usesLeft, 4);
 }
 
-TEST_F (Examining, WornGlassesIdentifyThreeItemsAndThenNothingAtAll)
+TEST_F (ToolExamining, WornGlassesIdentifyThreeItemsAndThenNothingAtAll)
 {
     auto* glasses = wornGlasses();
     MakeItem kinds[] = { make<Mallet>(), make<Raygun>(), make<BigBat>(), make<ClawHammer>() };
@@ -155,7 +157,7 @@ TEST_F (Examining, WornGlassesIdentifyThreeItemsAndThenNothingAtAll)
     EXPECT_EQ (total ("Applied Item to Item"), 4);
 }
 
-TEST_F (Examining, GlassesInTheRucksackIdentifyNothingAndSayNothing)
+TEST_F (ToolExamining, GlassesInTheRucksackIdentifyNothingAndSayNothing)
 {
     auto* glasses = carryNew<Glasses>();
     auto* mallet = carryNew<Mallet>();
@@ -168,7 +170,7 @@ TEST_F (Examining, GlassesInTheRucksackIdentifyNothingAndSayNothing)
     EXPECT_EQ (total ("Examine"), 0);
 }
 
-TEST_F (Examining, PuttingTheGlassesOnSharpensSightAndTakingThemOffDullsItAgain)
+TEST_F (ToolExamining, PuttingTheGlassesOnSharpensSightAndTakingThemOffDullsItAgain)
 {
     auto* glasses = carryNew<Glasses>();
 
@@ -229,7 +231,7 @@ const std::vector<SelfLookCase>& selfLookCases()
 }
 } // namespace
 
-TEST_F (Examining, LookingAtYourselfYouNoticeOneOfNineThings)
+TEST_F (ToolExamining, LookingAtYourselfYouNoticeOneOfNineThings)
 {
     for (auto& c : selfLookCases())
     {
@@ -272,7 +274,7 @@ TEST_F (Examining, LookingAtYourselfYouNoticeOneOfNineThings)
     }
 }
 
-TEST_F (Examining, TheLastLookOfAGlassUsesItUp)
+TEST_F (ToolExamining, TheLastLookOfAGlassUsesItUp)
 {
     auto* glass = carryNew<MagnifyingGlass>();
     scriptThen ({ 0 });
@@ -286,7 +288,7 @@ TEST_F (Examining, TheLastLookOfAGlassUsesItUp)
 }
 
 //==============================================================================
-TEST_F (Examining, TheBigBatMakesTheWandererForgetEveryKindHeCarriesFromTheLastToTheFirst)
+TEST_F (ToolExamining, TheBigBatMakesTheWandererForgetEveryKindHeCarriesFromTheLastToTheFirst)
 {
     carry (new standIn::Gold());
     auto* mallet = carryNew<Mallet> (true);
@@ -312,7 +314,7 @@ TEST_F (Examining, TheBigBatMakesTheWandererForgetEveryKindHeCarriesFromTheLastT
     EXPECT_EQ (bat->usesLeft, 149);
 }
 
-TEST_F (Examining, ABlowWithTheBigBatAlsoMakesTheWandererForget)
+TEST_F (ToolExamining, ABlowWithTheBigBatAlsoMakesTheWandererForget)
 {
     auto* bat = carryNew<BigBat> (true);
     auto* gun = carryNew<Raygun> (true);
@@ -328,7 +330,7 @@ TEST_F (Examining, ABlowWithTheBigBatAlsoMakesTheWandererForget)
     EXPECT_TRUE (tookExactlyTheScript());
 }
 
-TEST_F (Examining, ABigBatBrokenOnTheWandererIsReportedUnderTheNameItNowHas)
+TEST_F (ToolExamining, ABigBatBrokenOnTheWandererIsReportedUnderTheNameItNowHas)
 {
     auto* bat = carryNew<BigBat> (true);
     bat->usesLeft = 1;

@@ -10,6 +10,8 @@
 #include "entities/items/Sticks.h"
 #include "entities/items/Tools.h"
 
+using namespace toolTests;
+
 namespace
 {
 struct SelfCase

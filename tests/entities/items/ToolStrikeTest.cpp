@@ -11,6 +11,8 @@
 #include "entities/items/ToolKit.h"
 #include "entities/items/Tools.h"
 
+using namespace toolTests;
+
 namespace
 {
 struct StrikeCase

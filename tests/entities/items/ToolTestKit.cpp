@@ -10,6 +10,8 @@
 #include "entities/items/Sticks.h"
 #include "entities/items/Tools.h"
 
+namespace toolTests
+{
 void forgetEveryToolKind()
 {
     for (auto& maker : { make<ClawHammer>(), make<Mallet>(), make<Sledgehammer>(), make<SharpKnife>(),
@@ -64,3 +66,4 @@ void ToolTest::scriptThen (const std::vector<double>& values)
 
     GameRandom::script ({ marker });
 }
+} // namespace toolTests

@@ -12,6 +12,10 @@
 #include <memory>
 #include <vector>
 
+// Everything here lives in its own namespace: other families' tests have kinds and helpers of
+// their own in the same program.
+namespace toolTests
+{
 /** Makes a fresh item of one kind. */
 using MakeItem = std::function<std::unique_ptr<Item>()>;
 
@@ -83,3 +87,4 @@ protected:
 
     static constexpr double marker = 77.0;
 };
+} // namespace toolTests

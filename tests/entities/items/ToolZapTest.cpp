@@ -1,10 +1,12 @@
-// Zapping: the Raygun's ray through walls and creatures, the shots of the Water Pistol and the
+// ToolZapping: the Raygun's ray through walls and creatures, the shots of the Water Pistol and the
 // Goo Gun, the whackers, and a gun's last charge.
 
 #include "ToolTestKit.h"
 
 #include "entities/items/Guns.h"
 #include "entities/items/Hammers.h"
+
+using namespace toolTests;
 
 namespace
 {
@@ -13,7 +15,7 @@ CreatureSetup sturdy (const char* name, const char* traits = "")
     return { name, traits, 100 };
 }
 
-class Zapping : public ToolTest
+class ToolZapping : public ToolTest
 {
 protected:
     void zapWith (Item& gun, int direction)
@@ -24,7 +26,7 @@ protected:
 };
 } // namespace
 
-TEST_F (Zapping, TheRayHitsEveryCreatureInItsLineThroughWallsToTheEdgeOfTheMap)
+TEST_F (ToolZapping, TheRayHitsEveryCreatureInItsLineThroughWallsToTheEdgeOfTheMap)
 {
     setLevel ({ "#########################",
                 "#b@.a#..c####...........d",
@@ -53,7 +55,7 @@ TEST_F (Zapping, TheRayHitsEveryCreatureInItsLineThroughWallsToTheEdgeOfTheMap)
     EXPECT_EQ (gun->usesLeft, 3);
 }
 
-TEST_F (Zapping, TheRayRunsDiagonallyIntoSolidRockAndStopsAtTheBottomEdge)
+TEST_F (ToolZapping, TheRayRunsDiagonallyIntoSolidRockAndStopsAtTheBottomEdge)
 {
     setLevel ({ "#####",
                 "#@..#",
@@ -85,7 +87,7 @@ TEST_F (Zapping, TheRayRunsDiagonallyIntoSolidRockAndStopsAtTheBottomEdge)
     EXPECT_EQ (beside->health, 100);
 }
 
-TEST_F (Zapping, ARayWithoutADirectionHitsNothingButSpendsACharge)
+TEST_F (ToolZapping, ARayWithoutADirectionHitsNothingButSpendsACharge)
 {
     auto* gun = carryNew<Raygun> (true);
     scriptThen ({});
@@ -125,7 +127,7 @@ const std::vector<ShotCase>& shotCases()
 }
 } // namespace
 
-TEST_F (Zapping, AShotFliesOverFloorAndStopsAtTheFirstCreatureWallOrEdge)
+TEST_F (ToolZapping, AShotFliesOverFloorAndStopsAtTheFirstCreatureWallOrEdge)
 {
     for (auto& c : shotCases())
     {
@@ -160,7 +162,7 @@ TEST_F (Zapping, AShotFliesOverFloorAndStopsAtTheFirstCreatureWallOrEdge)
     }
 }
 
-TEST_F (Zapping, WaterHurtsAFieryCreatureMostOfAll)
+TEST_F (ToolZapping, WaterHurtsAFieryCreatureMostOfAll)
 {
     setLevel ({ "#######",
                 "#@.a..#",
@@ -205,7 +207,7 @@ const std::vector<WhackCase>& whackCases()
 }
 } // namespace
 
-TEST_F (Zapping, AWhackerHitsEveryCreatureOnTheLevelInTurnWhereverItIsAimed)
+TEST_F (ToolZapping, AWhackerHitsEveryCreatureOnTheLevelInTurnWhereverItIsAimed)
 {
     for (auto& c : whackCases())
     {
@@ -232,7 +234,7 @@ TEST_F (Zapping, AWhackerHitsEveryCreatureOnTheLevelInTurnWhereverItIsAimed)
     }
 }
 
-TEST_F (Zapping, SomethingThatIsNoGunCannotBeZappedAndKeepsItsUses)
+TEST_F (ToolZapping, SomethingThatIsNoGunCannotBeZappedAndKeepsItsUses)
 {
     auto* hammer = carryNew<ClawHammer> (true);
     creature ('a').announceActs = true;
@@ -245,7 +247,7 @@ TEST_F (Zapping, SomethingThatIsNoGunCannotBeZappedAndKeepsItsUses)
     EXPECT_EQ (total ("Broke Gun"), 0);
 }
 
-TEST_F (Zapping, AGunsLastChargeIsReportedAfterTheCreaturesHaveActed)
+TEST_F (ToolZapping, AGunsLastChargeIsReportedAfterTheCreaturesHaveActed)
 {
     setLevel ({ "########",
                 "#.@a.b.#",
@@ -267,7 +269,7 @@ TEST_F (Zapping, AGunsLastChargeIsReportedAfterTheCreaturesHaveActed)
     EXPECT_EQ (total ("Broke Gun"), 1);
 }
 
-TEST_F (Zapping, AGooGunShotAtTheWallBesideTheWandererStillSpendsACharge)
+TEST_F (ToolZapping, AGooGunShotAtTheWallBesideTheWandererStillSpendsACharge)
 {
     setLevel ({ "#####",
                 "#@a.#",
