@@ -26,6 +26,19 @@ void shoot (Monster& target, Effect effect)
     target.attackedByPlayer = true;
 }
 
+/** A hit that takes a draw in [0, range) off the creature's health. */
+auto losesUpTo (int range)
+{
+    return [range] (Monster& m) { m.health -= GameRandom::nextInt (range); };
+}
+
+/** A whacker pointed at oneself only puzzles its owner. */
+void puzzle (Item& whacker)
+{
+    say ("?");
+    --whacker.usesLeft;
+}
+
 /** The ray goes through walls and creatures alike, to the edge of the map. A direction that
     points nowhere would never reach an edge, so it hits nothing. */
 void fireRay (GameEngine& engine, juce::Point<int> step, int damageRange)
@@ -37,7 +50,7 @@ void fireRay (GameEngine& engine, juce::Point<int> step, int damageRange)
 
     for (; LevelMap::isInside (cell.x, cell.y); cell += step)
         if (auto* target = engine.monsterAt (cell.x, cell.y))
-            shoot (*target, [damageRange] (Monster& m) { m.health -= GameRandom::nextInt (damageRange); });
+            shoot (*target, losesUpTo (damageRange));
 }
 
 /** A shot flies over plain floor and stops at the first creature, wall or map edge. */
@@ -65,7 +78,7 @@ Monster* projectileTarget (GameEngine& engine, juce::Point<int> step)
 void whackEverything (GameEngine& engine, int damageRange)
 {
     for (auto* target : engine.monsters)
-        shoot (*target, [damageRange] (Monster& m) { m.health -= GameRandom::nextInt (damageRange); });
+        shoot (*target, losesUpTo (damageRange));
 }
 } // namespace
 
@@ -116,12 +129,7 @@ void GooGun::zap (int direction, GameEngine& engine)
 //==============================================================================
 void Omniwhacker::applyToItem (Item&, Player&) { say (whackerRefusal); }
 void Omniwhacker::applyToMonster (Monster& target, Player& player) { clubWith (*this, target, player); }
-
-void Omniwhacker::applyToSelf (Player&)
-{
-    say ("?");
-    --usesLeft;
-}
+void Omniwhacker::applyToSelf (Player&) { puzzle (*this); }
 
 void Omniwhacker::zap (int, GameEngine& engine)
 {
@@ -132,12 +140,7 @@ void Omniwhacker::zap (int, GameEngine& engine)
 //==============================================================================
 void SuperOmniwhacker::applyToItem (Item&, Player&) { say (whackerRefusal); }
 void SuperOmniwhacker::applyToMonster (Monster& target, Player& player) { clubWith (*this, target, player); }
-
-void SuperOmniwhacker::applyToSelf (Player&)
-{
-    say ("?");
-    --usesLeft;
-}
+void SuperOmniwhacker::applyToSelf (Player&) { puzzle (*this); }
 
 void SuperOmniwhacker::zap (int, GameEngine& engine)
 {
@@ -148,12 +151,7 @@ void SuperOmniwhacker::zap (int, GameEngine& engine)
 //==============================================================================
 void BrokenOmniwhacker::applyToItem (Item&, Player&) { say (whackerRefusal); }
 void BrokenOmniwhacker::applyToMonster (Monster& target, Player& player) { clubWith (*this, target, player); }
-
-void BrokenOmniwhacker::applyToSelf (Player&)
-{
-    say ("?");
-    --usesLeft;
-}
+void BrokenOmniwhacker::applyToSelf (Player&) { puzzle (*this); }
 
 void BrokenOmniwhacker::zap (int, GameEngine& engine)
 {
