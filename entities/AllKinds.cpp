@@ -5,6 +5,13 @@
 #include "entities/items/Berries.h"
 #include "entities/items/Drinks.h"
 #include "entities/items/Food.h"
+#include "entities/items/Bats.h"
+#include "entities/items/Blades.h"
+#include "entities/items/Examiners.h"
+#include "entities/items/Guns.h"
+#include "entities/items/Hammers.h"
+#include "entities/items/Sticks.h"
+#include "entities/items/Tools.h"
 #include "entities/monsters/Bomb.h"
 #include "entities/monsters/Elementals.h"
 #include "entities/monsters/Foods.h"
@@ -56,9 +63,19 @@ void registerDrinksAndFood()
 
 // ---------------------------------------------------------------------------------------------
 
-// Hammers, knives, sticks, bats, whackers, guns, glasses and the other tools.
+// Hammers, knives, sticks, bats, whackers, guns, glasses and the other tools. The Water Pistol
+// and the Broken Omniwhacker are left out: the game never makes them.
 void registerWeaponsToolsAndGuns()
 {
+    item<ClawHammer>();             item<Mallet>();                 item<Sledgehammer>();
+    item<IndustrialGirder>();       item<SharpKnife>();             item<ButterKnife>();
+    item<ButcherKnife>();           item<KitchenKnife>();           item<UpsideDownKnife>();
+    item<Spade>();                  item<PointyStick>();            item<Pencil>();
+    item<WoodenDagger>();           item<WoodenSword>();            item<CricketBat>();
+    item<CricketBatWithNails>();    item<BigBat>();                 item<Raygun>();
+    item<GooGun>();                 item<Omniwhacker>();            item<SuperOmniwhacker>();
+    item<MagnifyingGlass>();        item<SuperMagnifyingGlass>();   item<Glasses>();
+    item<Newspaper>();              item<Plaster>();
 }
 
 // ---------------------------------------------------------------------------------------------
