@@ -2,6 +2,8 @@
 // nothing but the order of the registries: draws pick uniformly and names are unique.
 
 #include "entities/Registries.h"
+#include "entities/items/Clothing.h"
+#include "entities/items/Minerals.h"
 #include "entities/monsters/Bomb.h"
 #include "entities/monsters/Elementals.h"
 #include "entities/monsters/Foods.h"
@@ -42,9 +44,13 @@ void registerWeaponsToolsAndGuns()
 
 // ---------------------------------------------------------------------------------------------
 
-// Minerals, gems, boots.
+// Minerals, gems, boots. The Onion Ring is left out: only a Gravestone makes one.
 void registerRocksGemsAndClothing()
 {
+    item<Coal>();           item<Graphite>();       item<Jet>();            item<Opal>();
+    item<Gold>();           item<FoolsGold>();      item<Granite>();        item<Silver>();
+    item<Saphire>();        item<Jade>();           item<Diamond>();        item<Glass>();
+    item<SpeedyBoots>();    item<StickyBoots>();
 }
 
 // ---------------------------------------------------------------------------------------------
