@@ -12,6 +12,8 @@
 #include "entities/items/Hammers.h"
 #include "entities/items/Sticks.h"
 #include "entities/items/Tools.h"
+#include "entities/items/Clothing.h"
+#include "entities/items/Minerals.h"
 #include "entities/monsters/Bomb.h"
 #include "entities/monsters/Elementals.h"
 #include "entities/monsters/Foods.h"
@@ -27,6 +29,7 @@
 #include "entities/monsters/Ungulates.h"
 #include "entities/monsters/VectorKinds.h"
 #include "entities/scenery/Bush.h"
+#include "entities/scenery/Gravestone.h"
 #include "entities/scenery/Hole.h"
 #include "entities/scenery/Sign.h"
 
@@ -80,9 +83,13 @@ void registerWeaponsToolsAndGuns()
 
 // ---------------------------------------------------------------------------------------------
 
-// Minerals, gems, boots.
+// Minerals, gems, boots. The Onion Ring is left out: only a Gravestone makes one.
 void registerRocksGemsAndClothing()
 {
+    item<Coal>();           item<Graphite>();       item<Jet>();            item<Opal>();
+    item<Gold>();           item<FoolsGold>();      item<Granite>();        item<Silver>();
+    item<Saphire>();        item<Jade>();           item<Diamond>();        item<Glass>();
+    item<SpeedyBoots>();    item<StickyBoots>();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -90,6 +97,7 @@ void registerRocksGemsAndClothing()
 void registerSceneryKinds()
 {
     scenery<Bush>();
+    scenery<Gravestone>();
     scenery<Hole>();
     scenery<Sign>();
 }
