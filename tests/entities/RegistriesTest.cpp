@@ -1,0 +1,82 @@
+// The three registries of kinds, and making kinds by name and at random.
+
+#include "engine/GameEngine.h"
+#include "engine/GameRandom.h"
+#include "entities/Registries.h"
+
+#include <gtest/gtest.h>
+
+TEST (Registries, HoldEveryKindOnceEvenAfterASecondGame)
+{
+    GameEngine first;
+    GameEngine second;
+
+    EXPECT_EQ (getItemConstructors().size(), 85);
+    EXPECT_EQ (getMonsterConstructors().size(), 42);
+    EXPECT_EQ (getSceneryConstructors().size(), 4);
+
+    juce::StringArray names;
+
+    for (int i = 0; i < getItemConstructors().size(); ++i)
+        names.addIfNotAlreadyThere (getItemConstructors()[i].getName());
+
+    EXPECT_EQ (names.size(), 85);
+}
+
+TEST (Registries, NamesAreTheShownNamesExactly)
+{
+    registerAllConstructors();
+    auto& items = getItemConstructors();
+
+    struct Case
+    {
+        const char* name;
+        bool found;
+    };
+
+    for (auto c : { Case { "Irn Bru", true }, Case { "IrnBru", false }, Case { "irn bru", false },
+                    Case { "Onion Ring", false }, Case { "Water Pistol", false }, Case { "Broken Omniwhacker", false },
+                    Case { "Girder", true }, Case { "", false } })
+    {
+        auto item = createByName (items, c.name);
+        EXPECT_EQ (item != nullptr, c.found) << c.name;
+
+        if (item != nullptr)
+        {
+            EXPECT_EQ (item->name, c.name);
+        }
+    }
+
+    EXPECT_NE (createByName (getSceneryConstructors(), "Gravestone"), nullptr);
+    EXPECT_EQ (createByName (getMonsterConstructors(), "Dragon"), nullptr);
+}
+
+TEST (Registries, ARandomDrawNeverGivesAKindThatIsNeverDrawn)
+{
+    registerAllConstructors();
+    GameRandom::setSeed (99);
+
+    for (int i = 0; i < 2000; ++i)
+    {
+        auto item = createRandom (getItemConstructors());
+        ASSERT_NE (item, nullptr);
+        EXPECT_LT (item->rarity, 1.0f) << item->name;
+    }
+
+    for (int i = 0; i < 300; ++i)
+    {
+        auto monster = randomMonsterFor (1);
+        ASSERT_NE (monster, nullptr);
+        EXPECT_LT (monster->rarity, 1.0f) << monster->name;
+        EXPECT_LE (monster->minimumLevel, 1) << monster->name;
+    }
+}
+
+TEST (Registries, ADrawWithNothingAcceptableGivesUp)
+{
+    ItemRegistry empty;
+    EXPECT_EQ (createRandom (empty), nullptr);
+
+    // Every creature needs at least level 1, so a draw for a level above the surface finds none.
+    EXPECT_EQ (randomMonsterFor (-5), nullptr);
+}
