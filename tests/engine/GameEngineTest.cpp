@@ -470,7 +470,7 @@ TEST_F (WanderingTest, ComesOnlyWhenTheDrawIsAbove98Hundredths)
     EXPECT_EQ (GameRandom::scriptedLeft(), 4) << "nothing is drawn after a failed chance";
 }
 
-TEST_F (WanderingTest, NoneComesWhenTheLevelIsFullOrSpecial)
+TEST_F (WanderingTest, NoneComesToAFullLevelTheVaultOrTheTutorial)
 {
     const struct
     {
@@ -560,7 +560,7 @@ TEST_F (WanderingTest, ThemedLevelsSendTheirOwnKinds)
     }
 }
 
-TEST_F (WanderingTest, OrdinaryLevelsRespectTheKindsMinimumLevel)
+TEST_F (WanderingTest, OrdinaryLevelsHonourTheKindsMinimumLevel)
 {
     getMonsterConstructors() = MonsterRegistry();
     registries.monster<standIn::DeepDweller>().monster<standIn::Wanderer>();
