@@ -4,6 +4,8 @@
 #include "entities/Registries.h"
 #include "records/UserFolder.h"
 
+#include <algorithm>
+
 namespace
 {
 bool isStorable (int levelNumber) { return levelNumber != -1; }
@@ -14,6 +16,22 @@ int readInt (const juce::XmlElement& element, const char* attribute)
     auto text = element.getStringAttribute (attribute).trim();
     auto value = text.getLargeIntValue();
     return (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) ? 0 : (int) value;
+}
+
+// The framework's XML reader goes one call deeper for every nested element, so a hostile file
+// nested tens of thousands deep would overflow the stack. Nesting can never exceed the number of
+// tags, and a real level has a few hundred elements at most.
+constexpr size_t maximumTags = 10000;
+
+std::unique_ptr<juce::XmlElement> parseLevelDocument (const juce::File& file)
+{
+    auto text = file.loadFileAsString();
+    auto* raw = text.toRawUTF8();
+
+    if ((size_t) std::count (raw, raw + text.getNumBytesAsUTF8(), '<') > maximumTags)
+        return nullptr;
+
+    return juce::XmlDocument::parse (text);
 }
 
 bool readFlag (const juce::XmlElement& element, const char* attribute)
@@ -128,7 +146,7 @@ void LevelStore::loadLevel (int levelNumber, LevelMap& memory, LevelMap& level, 
     if (! file.existsAsFile())
         return;
 
-    if (auto root = juce::XmlDocument::parse (file))
+    if (auto root = parseLevelDocument (file))
     {
         auto* memoryElement = root->getChildByName ("Map");
 

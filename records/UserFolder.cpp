@@ -26,7 +26,8 @@ bool replaceFileAtomically (const juce::File& target, const juce::MemoryBlock& b
     {
         juce::FileOutputStream out (temporary, 16384);
 
-        if (! out.openedOk() || ! out.write (bytes.getData(), bytes.getSize()))
+        // An empty block has no data pointer, which the stream must not be given.
+        if (! out.openedOk() || (bytes.getSize() > 0 && ! out.write (bytes.getData(), bytes.getSize())))
         {
             temporary.deleteFile();
             return false;

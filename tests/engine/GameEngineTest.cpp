@@ -464,13 +464,23 @@ TEST_F (WanderingTest, TheKeptDistanceIsTheSightRadiusButAtMostFour)
 
 TEST_F (WanderingTest, ComesOnlyWhenTheDrawIsAbove98Hundredths)
 {
-    GameRandom::script ({ 0.98, 0, 0.5, 6, 2 });
+    // The draws sit just either side of 0.98 (which a float cannot hold exactly).
+    for (auto draw : { 0.0, 0.5, 0.9799999 })
+    {
+        GameRandom::script ({ draw, 0, 0.5, 6, 2 });
+        engine->runMonsterTurns();
+        EXPECT_TRUE (engine->monsters.isEmpty()) << draw;
+        EXPECT_EQ (GameRandom::scriptedLeft(), 4) << "nothing is drawn after a failed chance";
+        GameRandom::clearScript();
+    }
+
+    GameRandom::script ({ 0.9800001, 0, 0.5, 6, 2 });
     engine->runMonsterTurns();
-    EXPECT_TRUE (engine->monsters.isEmpty());
-    EXPECT_EQ (GameRandom::scriptedLeft(), 4) << "nothing is drawn after a failed chance";
+    EXPECT_EQ (engine->monsters.size(), 1);
+    EXPECT_EQ (GameRandom::scriptedLeft(), 0);
 }
 
-TEST_F (WanderingTest, NoneComesWhenTheLevelIsFullOrSpecial)
+TEST_F (WanderingTest, NoneComesToAFullLevelTheVaultOrTheTutorial)
 {
     const struct
     {
@@ -560,7 +570,7 @@ TEST_F (WanderingTest, ThemedLevelsSendTheirOwnKinds)
     }
 }
 
-TEST_F (WanderingTest, OrdinaryLevelsRespectTheKindsMinimumLevel)
+TEST_F (WanderingTest, OrdinaryLevelsHonourTheKindsMinimumLevel)
 {
     getMonsterConstructors() = MonsterRegistry();
     registries.monster<standIn::DeepDweller>().monster<standIn::Wanderer>();

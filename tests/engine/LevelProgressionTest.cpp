@@ -584,6 +584,34 @@ TEST_F (LevelTest, NoKindsMeansNoStock)
     EXPECT_EQ (total ("Item Born") + total ("Monster Born") + total ("Scenery Born"), 0);
 }
 
+TEST_F (LevelTest, ALevelWithoutRoomGetsNothingAndTheSearchesGiveUp)
+{
+    registries.item<standIn::Trinket>().monster<standIn::Wanderer>().scenery<standIn::Statue>();
+    setLevel ({ "#" });
+
+    engine->spawnItems();
+    engine->spawnMonsters();
+    GameRandom::script ({ 2 });
+    engine->spawnScenery();
+
+    EXPECT_TRUE (engine->floorItems.isEmpty() && engine->monsters.isEmpty() && engine->scenery.isEmpty());
+    EXPECT_EQ (total ("Item Born") + total ("Monster Born") + total ("Scenery Born"), 0);
+}
+
+TEST_F (LevelTest, KindsThatAreNeverDrawnGiveNothingAndTheDrawsGiveUp)
+{
+    registries.item<TestItem>().monster<standIn::DeepDweller>().scenery<TestScenery>();
+
+    engine->spawnItems();
+    engine->spawnMonsters(); // level 1 is above the deep kind's minimum level
+    GameRandom::script ({ 2 });
+    engine->spawnScenery();
+
+    EXPECT_TRUE (engine->floorItems.isEmpty() && engine->monsters.isEmpty() && engine->scenery.isEmpty());
+    EXPECT_EQ (randomMonsterFor (4), nullptr);
+    EXPECT_NE (randomMonsterFor (5), nullptr);
+}
+
 TEST_F (LevelTest, TheArrivalCellBecomesTheUpStaircaseEvenOnTheDownStaircase)
 {
     // The next level's map is the one drawn in the map maker's first known-draws test; its down

@@ -261,6 +261,53 @@ TEST (MapMaker, RandomMapFromKnownDrawsStopsCorridorsOnFloorAndRedrawsBounds)
     EXPECT_EQ (GameRandom::scriptedLeft(), 0);
 }
 
+// Rooms that end on row 14 or column 23 are not widened there; a corridor pass whose cursor sits
+// one row above the end of its column moves on to the next column, where it digs.
+TEST (MapMaker, RandomMapFromKnownDrawsLeavesEdgesAndSkipsTheRowBelowTheCursor)
+{
+    GameRandom::script ({
+        0,                 // rooms: bound 6
+        0, 12, 0, 0, 0,    // Q at (1, 13), 4 x 4 cut to 4 x 2
+        2, 1, 0, 0, 0,     // R at (3, 2), 4 x 4
+        14, 9, 0, 0, 0,    // S at (15, 10): it ends on row 13, so row 14 is not widened
+        18, 2, 0, 0, 0,    // T at (19, 3): it ends on column 22, so column 23 is not widened
+        2, 1, 0, 0, 0,     // R again
+        2, 1, 0, 0, 0,     // R again; 6 is not below 6
+        0, 0, 0, 0, 0,     // corridors: 4 passes
+        0, 0,              // ring 17 x 12
+        0, 12,             // up (1, 13)
+        2, 2,              // down (3, 3)
+    });
+
+    auto map = MapMaker().makeRandomMap();
+
+    const Picture expected = {
+        "#########################",
+        "####..###################",
+        "###...................###",
+        "##......###########....##",
+        "##......##########.....##",
+        "##.....###########.....##",
+        "##.#..#############....##",
+        "##.#.###############..###",
+        "##.#.###############.####",
+        "##.#.###########..##.####",
+        "##.#.##########....#.####",
+        "##.#.#########.......####",
+        "##...#########.......####",
+        "#....................####",
+        "#....####################",
+        "#########################",
+    };
+
+    EXPECT_EQ (drawMap (*map), expected);
+    EXPECT_EQ (map->upstairsX, 1);
+    EXPECT_EQ (map->upstairsY, 13);
+    EXPECT_EQ (map->downstairsX, 3);
+    EXPECT_EQ (map->downstairsY, 3);
+    EXPECT_EQ (GameRandom::scriptedLeft(), 0);
+}
+
 //==============================================================================
 TEST (MapMaker, TheOpenRoomHasBlockedCornersAndNoStairs)
 {

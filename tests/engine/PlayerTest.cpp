@@ -11,13 +11,16 @@ namespace
 {
 int total (const juce::String& counterName) { return CounterManager::getInstance().getTotal (counterName); }
 
-/** A map of floor with the given cells walled. */
-std::unique_ptr<LevelMap> openFloor() { return mapFromPicture ({ "#########",
-                                                                 "#.......#",
-                                                                 "#.......#",
-                                                                 "#.......#",
-                                                                 "#.......#",
-                                                                 "#########" }); }
+/** A small walled room of floor. */
+std::unique_ptr<LevelMap> openFloor()
+{
+    return mapFromPicture ({ "#########",
+                             "#.......#",
+                             "#.......#",
+                             "#.......#",
+                             "#.......#",
+                             "#########" });
+}
 
 class PlayerTest : public testing::Test
 {

@@ -14,7 +14,13 @@ std::vector<unsigned char> readBytes (const juce::File& file)
 void writeBytes (const juce::File& file, const std::vector<unsigned char>& bytes)
 {
     file.getParentDirectory().createDirectory();
-    file.replaceWithData (bytes.data(), bytes.size());
+
+    // replaceWithData deletes the file when given no bytes; an empty file must exist.
+    file.deleteFile();
+    file.create();
+
+    if (! bytes.empty())
+        file.replaceWithData (bytes.data(), bytes.size());
 }
 
 void writeText (const juce::File& file, const std::string& text)
