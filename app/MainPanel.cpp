@@ -206,21 +206,11 @@ void MainPanel::performInPlay (int c)
             break;
 
         case CommandTable::goUpstairs:
-            CounterManager::getInstance().add ("Go Up");
-
-            if (engine.player.x == engine.levelMap->upstairsX && engine.player.y == engine.levelMap->upstairsY)
-                engine.goUpstairs();
-            else
-                post ("There's no ladder up here.");
+            performStairs (true);
             break;
 
         case CommandTable::goDownstairs:
-            CounterManager::getInstance().add ("Go Down");
-
-            if (engine.player.x == engine.levelMap->downstairsX && engine.player.y == engine.levelMap->downstairsY)
-                engine.goDownstairs();
-            else
-                post ("There's no ladder down here.");
+            performStairs (false);
             break;
 
         case pickUp:
@@ -228,13 +218,7 @@ void MainPanel::performInPlay (int c)
             break;
 
         case apply:
-            pendingItem = chooseItem();
-
-            if (pendingItem != nullptr)
-            {
-                post ("Apply in which direction? (hjklyubn. or to an item: i)");
-                applyPending = true;
-            }
+            choosePendingItem (applyPending, "Apply in which direction? (hjklyubn. or to an item: i)");
             break;
 
         case wield:
@@ -262,13 +246,7 @@ void MainPanel::performInPlay (int c)
             break;
 
         case zap:
-            pendingItem = chooseItem();
-
-            if (pendingItem != nullptr)
-            {
-                post ("Zap in which direction? (hjklyubn. or to an item: i)");
-                zapPending = true;
-            }
+            choosePendingItem (zapPending, "Zap in which direction? (hjklyubn. or to an item: i)");
             break;
 
         case thing:
@@ -303,6 +281,32 @@ void MainPanel::performInPlay (int c)
 
     dropPendingItemIfGone();
     repaint();
+}
+
+void MainPanel::performStairs (bool up)
+{
+    CounterManager::getInstance().add (up ? "Go Up" : "Go Down");
+
+    auto& level = *engine.levelMap;
+    auto& player = engine.player;
+
+    if (up && player.x == level.upstairsX && player.y == level.upstairsY)
+        engine.goUpstairs();
+    else if (! up && player.x == level.downstairsX && player.y == level.downstairsY)
+        engine.goDownstairs();
+    else
+        post (up ? "There's no ladder up here." : "There's no ladder down here.");
+}
+
+void MainPanel::choosePendingItem (bool& pendingFlag, const char* prompt)
+{
+    pendingItem = chooseItem();
+
+    if (pendingItem != nullptr)
+    {
+        post (prompt);
+        pendingFlag = true;
+    }
 }
 
 void MainPanel::performDirection (int direction)

@@ -53,6 +53,8 @@ private:
     void performInPlay (int c);
     void performDirection (int direction);
     void performRest();
+    void performStairs (bool up);
+    void choosePendingItem (bool& pendingFlag, const char* prompt);
     void performApplyToItem();
 
     void enterName();
