@@ -138,37 +138,26 @@ void MapMaker::digCorridor (LevelMap& map, int& cursorColumn, int& cursorRow)
 
         auto joined = map.getTile (x, y) == Floor;
 
+        // Dig on while inside the corridor's bounds; at a bound, turn and step back inside.
+        auto digOrTurn = [&] (bool inside, decltype (heading) next, int& coordinate, int back)
+        {
+            if (inside)
+            {
+                map.setTile (x, y, Floor);
+            }
+            else
+            {
+                heading = next;
+                coordinate = back;
+            }
+        };
+
         switch (heading)
         {
-            case down:
-                if (y < 15)
-                    map.setTile (x, y, Floor);
-                else
-                {
-                    heading = left;
-                    y = 14;
-                }
-                break;
-            case left:
-                if (x > 1)
-                    map.setTile (x, y, Floor);
-                else
-                {
-                    heading = up;
-                    x = 2;
-                }
-                break;
-            case up:
-                if (y > 8)
-                    map.setTile (x, y, Floor);
-                else
-                {
-                    heading = right;
-                    y = 9;
-                }
-                break;
-            case right:
-                return;
+            case down: digOrTurn (y < 15, left, y, 14); break;
+            case left: digOrTurn (x > 1, up, x, 2); break;
+            case up: digOrTurn (y > 8, right, y, 9); break;
+            case right: return;
         }
 
         if (joined)
