@@ -21,13 +21,7 @@ GameEngine::GameEngine()
     memoryMap = std::make_unique<LevelMap>();
     levelMap = MapMaker().makeRandomMap();
 
-    auto& counters = CounterManager::getInstance();
-    counters.addListener ("Examine", 2, this);
-    counters.addListener ("Escaped the web", 18, this);
-    counters.addListener ("Broke Weapon", 2, this);
-    counters.addListener ("Picked Up", 30, this);
-    counters.addListener ("Killed Octopus", 2, this);
-
+    listenToCounters();
     registerAllConstructors();
 
     player.moveTo (levelMap->upstairsX, levelMap->upstairsY, nullptr);
@@ -37,6 +31,19 @@ GameEngine::GameEngine()
     spawnScenery();
     clearMemoryMap();
     count ("Game Start");
+}
+
+void GameEngine::listenToCounters()
+{
+    auto& counters = CounterManager::getInstance();
+
+    // Registering twice would make every wish draw twice, so any earlier registration goes first.
+    counters.removeListener (this);
+    counters.addListener ("Examine", 2, this);
+    counters.addListener ("Escaped the web", 18, this);
+    counters.addListener ("Broke Weapon", 2, this);
+    counters.addListener ("Picked Up", 30, this);
+    counters.addListener ("Killed Octopus", 2, this);
 }
 
 GameEngine::~GameEngine()

@@ -54,6 +54,11 @@ public:
 
     void counterReached (const juce::String& counterName, int amount) override;
 
+    /** Registers the engine for the counters whose periods wish for themed levels or bring the
+        psychedelic octopus. The constructor does it; after the counters have been reset (which
+        forgets every listener) it must be done again. */
+    void listenToCounters();
+
     bool tutorial = false;
     std::unique_ptr<LevelMap> memoryMap;
     std::unique_ptr<LevelMap> levelMap;

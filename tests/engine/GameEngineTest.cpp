@@ -2,6 +2,9 @@
 #include "engine/MessageLog.h"
 #include "records/CounterManager.h"
 #include "records/LevelStore.h"
+#include "entities/monsters/NethackKinds.h"
+#include "entities/monsters/SeaCreatures.h"
+#include "entities/monsters/VectorKinds.h"
 #include "records/UserFolder.h"
 #include "support/Scenario.h"
 
@@ -82,8 +85,8 @@ TEST (GameEngine, TheFirstLevelIsStockedFromTheRegistries)
         GameRandom::setSeed (seed);
         CounterManager::getInstance().reset();
 
-        ScopedRegistries kinds;
-        kinds.item<standIn::Trinket>().monster<standIn::Wanderer>().scenery<standIn::Statue>();
+        // The registries start empty; the engine fills them with the game's kinds and draws from them.
+        ScopedRegistries registries;
         GameEngine engine;
         auto& level = *engine.levelMap;
 
@@ -92,26 +95,51 @@ TEST (GameEngine, TheFirstLevelIsStockedFromTheRegistries)
         EXPECT_EQ (total ("Item Born"), engine.floorItems.size());
 
         for (auto* item : engine.floorItems)
-            EXPECT_EQ (level.getTile (item->x, item->y), Floor);
-
-        EXPECT_GE (engine.monsters.size(), 3);
-        EXPECT_LE (engine.monsters.size(), 6);
-        EXPECT_EQ (total ("Monster Born"), engine.monsters.size());
-
-        for (auto* monster : engine.monsters)
         {
+            EXPECT_EQ (level.getTile (item->x, item->y), Floor);
+            EXPECT_NE (createByName (getItemConstructors(), item->name), nullptr) << item->name;
+        }
+
+        // Some of the game's kinds come in groups: a leader is followed in the list by its
+        // companions, of its own kind, which may stand on any floor. So every creature keeps off
+        // the staircases' rows and columns unless it follows one of its own group kind, and the
+        // creatures make at most six runs (a run: one creature, or a group kind's unbroken line),
+        // as there are three to six leaders.
+        EXPECT_GE (engine.monsters.size(), 3);
+        EXPECT_EQ (total ("Monster Born"), engine.monsters.size());
+        int runs = 0;
+
+        for (int i = 0; i < engine.monsters.size(); ++i)
+        {
+            auto* monster = engine.monsters[i];
+            auto* before = i > 0 ? engine.monsters[i - 1] : nullptr;
+            auto mayBeCompanion = monster->comesInGroups && before != nullptr && before->name == monster->name;
+            SCOPED_TRACE ((monster->name + " at " + juce::String (i)).toStdString());
+
             EXPECT_EQ (level.getTile (monster->x, monster->y), Floor);
+            EXPECT_LE (monster->minimumLevel, 1);
+            EXPECT_NE (createByName (getMonsterConstructors(), monster->name), nullptr);
+
+            if (mayBeCompanion)
+                continue;
+
+            ++runs;
             EXPECT_NE (monster->x, level.upstairsX);
             EXPECT_NE (monster->x, level.downstairsX);
             EXPECT_NE (monster->y, level.upstairsY);
             EXPECT_NE (monster->y, level.downstairsY);
         }
 
+        EXPECT_LE (runs, 6);
+
         EXPECT_TRUE (engine.scenery.isEmpty() || (engine.scenery.size() >= 1 && engine.scenery.size() <= 4));
         EXPECT_EQ (total ("Scenery Born"), engine.scenery.size());
 
         for (auto* piece : engine.scenery)
+        {
             EXPECT_EQ (level.getTile (piece->x, piece->y), Floor);
+            EXPECT_NE (createByName (getSceneryConstructors(), piece->name), nullptr) << piece->name;
+        }
 
         EXPECT_EQ (total ("Game Start"), 1);
         EXPECT_EQ (engine.player.turns, 1);
@@ -543,6 +571,7 @@ TEST_F (WanderingTest, CastlesSearchACellButGetNobody)
 
 TEST_F (WanderingTest, ThemedLevelsSendTheirOwnKinds)
 {
+    // The engine makes these kinds itself: the stand-ins of the same names are never asked for.
     registries.allStandIns();
 
     const struct
@@ -550,21 +579,33 @@ TEST_F (WanderingTest, ThemedLevelsSendTheirOwnKinds)
         LevelType type;
         int k;
         const char* name;
+        bool (*isKind) (const Monster*);
+        bool drawsHostility; // the kind's own construction draws whether it is hostile
     } cases[] = {
-        { Vector, 0, "Vector Buzz" }, { Vector, 1, "Vector Buzz" }, { Vector, 2, "Vector Boom" },
-        { Nethack, 0, "Lichen" },     { Nethack, 1, "Lichen" },     { Nethack, 2, "Newt" },
-        { Nethack, 3, "Floating Eye" },
+        { Vector, 0, "Vector Buzz", isA<VectorBuzz>, true },
+        { Vector, 1, "Vector Buzz", isA<VectorBuzz>, true },
+        { Vector, 2, "Vector Boom", isA<VectorBoom>, false },
+        { Nethack, 0, "Lichen", isA<NethackLichen>, true },
+        { Nethack, 1, "Lichen", isA<NethackLichen>, true },
+        { Nethack, 2, "Newt", isA<NethackNewt>, false },
+        { Nethack, 3, "Floating Eye", isA<NethackFloatingEye>, true },
     };
 
     for (auto& c : cases)
     {
         engine->monsters.clear();
         engine->levelMap->setType (c.type);
-        GameRandom::script ({ 0.99, (double) c.k, 6, 2 });
+        GameRandom::script ({ 0.99, (double) c.k });
+
+        if (c.drawsHostility)
+            GameRandom::script ({ 0.5 });
+
+        GameRandom::script ({ 6, 2 });
         engine->runMonsterTurns();
 
         ASSERT_EQ (engine->monsters.size(), 1) << c.name;
         EXPECT_EQ (engine->monsters[0]->name, c.name);
+        EXPECT_TRUE (c.isKind (engine->monsters[0])) << c.name;
         EXPECT_EQ (engine->monsters[0]->x, 7);
         EXPECT_EQ (GameRandom::scriptedLeft(), 0) << c.name;
     }
@@ -693,16 +734,21 @@ TEST_F (CounterWishTest, OtherCountersAreNotListenedTo)
 
 TEST_F (CounterWishTest, KillingTwoOctopusesMayBringAPsychedelicOne)
 {
+    // The engine makes the octopus itself: the stand-in of the same name is never asked for.
     registries.allStandIns();
 
-    GameRandom::script ({ 1, 2, 13, 6, 1, 6, 2 }); // (3, 14) is on the staircase's column; (7, 2) its row
+    // The lucky draw; the octopus's gender (a draw above 0.5 makes it female); then the cells:
+    // (3, 14) is on the staircase's column, (7, 2) on its row.
+    GameRandom::script ({ 1, 0.75, 2, 13, 6, 1, 6, 2 });
     count ("Killed Octopus");
-    EXPECT_EQ (GameRandom::scriptedLeft(), 7);
+    EXPECT_EQ (GameRandom::scriptedLeft(), 8);
     count ("Killed Octopus");
 
     EXPECT_EQ (total ("Dreamt of colours and swirls"), 1);
     ASSERT_EQ (engine->monsters.size(), 1);
     EXPECT_EQ (engine->monsters[0]->name, "Psychedelic Octopus");
+    EXPECT_TRUE (isA<PsychedelicOctopus> (engine->monsters[0]));
+    EXPECT_EQ (engine->monsters[0]->gender, 0);
     EXPECT_EQ (engine->monsters[0]->x, 7);
     EXPECT_EQ (engine->monsters[0]->y, 3);
     EXPECT_EQ (messages(), juce::StringArray ({ "A Psychedelic Octopus has appeared!" }));
@@ -713,7 +759,7 @@ TEST_F (CounterWishTest, KillingTwoOctopusesMayBringAPsychedelicOne)
 TEST_F (CounterWishTest, TheOctopusMayAlsoArriveNextToTheWanderer)
 {
     registries.allStandIns();
-    GameRandom::script ({ 1, 12, 8 }); // (13, 9): the wanderer stands at (12, 8)
+    GameRandom::script ({ 1, 0.75, 12, 8 }); // the gender; (13, 9): the wanderer stands at (12, 8)
     count ("Killed Octopus", 2);
     ASSERT_EQ (engine->monsters.size(), 1);
     EXPECT_EQ (engine->monsters[0]->x, 13);

@@ -3,6 +3,12 @@
 #include "engine/MessageLog.h"
 #include "records/CounterManager.h"
 #include "records/LevelStore.h"
+#include "entities/monsters/Elementals.h"
+#include "entities/monsters/Machines.h"
+#include "entities/monsters/NethackKinds.h"
+#include "entities/monsters/Slimy.h"
+#include "entities/monsters/VectorKinds.h"
+#include "entities/scenery/Bush.h"
 #include "records/UserFolder.h"
 #include "support/Scenario.h"
 
@@ -322,6 +328,7 @@ TEST_F (LevelTest, TheVaultFillsItsFourRoomsWithTreasureInTurn)
 
 TEST_F (LevelTest, TheEngineRoomHoldsOnlyThePlanetaryEngine)
 {
+    // The engine is made as itself, never asked of the registry, so its stand-in stays unused.
     registries.allStandIns().item<standIn::Trinket>().monster<standIn::Wanderer>();
     auto firstLevel = drawMap (*engine->levelMap);
     auto score = player().score;
@@ -342,18 +349,27 @@ TEST_F (LevelTest, TheEngineRoomHoldsOnlyThePlanetaryEngine)
     EXPECT_EQ (player().score, score + 1);
     ASSERT_EQ (engine->monsters.size(), 1);
     EXPECT_EQ (engine->monsters[0]->name, "Planetary Engine");
+    EXPECT_TRUE (isA<PlanetaryEngine> (engine->monsters[0]));
     EXPECT_EQ (engine->monsters[0]->x, 12);
     EXPECT_EQ (engine->monsters[0]->y, 8);
     EXPECT_TRUE (engine->floorItems.isEmpty());
     EXPECT_TRUE (engine->scenery.isEmpty());
     EXPECT_EQ (total ("New Map") + total ("Monster Born"), 0);
 
-    // Nothing happens down here, however long the wanderer waits.
+    // Nothing happens down here, however long the wanderer waits. The engine does nothing when it
+    // acts, so that it is never given time to act shows in its saved time: any turn would add
+    // to it.
+    auto* planetaryEngine = engine->monsters[0];
+    auto everGivenTime = false;
+
     for (int i = 0; i < 200; ++i)
+    {
         engine->restPlayer();
+        everGivenTime = everGivenTime || planetaryEngine->energy != 0.0f;
+    }
 
     EXPECT_EQ (engine->monsters.size(), 1);
-    EXPECT_EQ (static_cast<TestMonster*> (engine->monsters[0])->actions, 0);
+    EXPECT_FALSE (everGivenTime);
 
     // The first level was kept as level 49 and comes back from there.
     engine->goUpstairs();
@@ -451,22 +467,41 @@ TEST_F (LevelTest, AThemeWishWaitsForTheNextNewLevel)
 
 TEST_F (LevelTest, ThemedCreaturesFollowTheDraws)
 {
+    // The engine makes the themed kinds itself: the stand-ins of the same names are never asked for.
     registries.allStandIns();
+
+    struct Draw
+    {
+        int k;
+        const char* name;
+        bool (*isKind) (const Monster*);
+        bool drawsHostility; // the kind's own construction draws whether it is hostile
+    };
 
     const struct
     {
         int type;
-        std::vector<std::pair<int, const char*>> draws;
+        std::vector<Draw> draws;
     } cases[] = {
-        { Vector, { { 0, "Vector Buzz" }, { 1, "Vector Buzz" }, { 2, "Vector Boom" } } },
-        { Nethack, { { 0, "Lichen" }, { 1, "Lichen" }, { 2, "Newt" }, { 3, "Floating Eye" } } },
-        { Castle, { { -1, "Ghost" } } },
-        { Industrial, { { 0, "Tank of some kind" }, { 1, "Pipes" }, { 2, "Vat" } } },
+        { Vector,
+          { { 0, "Vector Buzz", isA<VectorBuzz>, true },
+            { 1, "Vector Buzz", isA<VectorBuzz>, true },
+            { 2, "Vector Boom", isA<VectorBoom>, false } } },
+        { Nethack,
+          { { 0, "Lichen", isA<NethackLichen>, true },
+            { 1, "Lichen", isA<NethackLichen>, true },
+            { 2, "Newt", isA<NethackNewt>, false },
+            { 3, "Floating Eye", isA<NethackFloatingEye>, true } } },
+        { Castle, { { -1, "Ghost", isA<CastleGhost>, false } } },
+        { Industrial,
+          { { 0, "Tank of some kind", isA<IndustrialTank>, false },
+            { 1, "Pipes", isA<IndustrialPipes>, false },
+            { 2, "Vat", isA<IndustrialVat>, false } } },
     };
 
     for (auto& c : cases)
     {
-        for (auto& [k, name] : c.draws)
+        for (auto& [k, name, isKind, drawsHostility] : c.draws)
         {
             engine->monsters.clear();
             engine->nextLevelType = c.type;
@@ -480,6 +515,9 @@ TEST_F (LevelTest, ThemedCreaturesFollowTheDraws)
 
                 if (k >= 0)
                     GameRandom::script ({ (double) k });
+
+                if (drawsHostility)
+                    GameRandom::script ({ 0.5 });
             }
 
             engine->spawnMonsters();
@@ -487,6 +525,8 @@ TEST_F (LevelTest, ThemedCreaturesFollowTheDraws)
             ASSERT_EQ (engine->monsters.size(), 3) << name;
             EXPECT_EQ (engine->monsters[0]->name, name);
             EXPECT_EQ (engine->monsters[2]->name, name);
+            EXPECT_TRUE (isKind (engine->monsters[0])) << name;
+            EXPECT_TRUE (isKind (engine->monsters[2])) << name;
             EXPECT_EQ (engine->monsters[0]->x, 7);
             EXPECT_EQ (engine->monsters[0]->y, 3);
             EXPECT_EQ (GameRandom::scriptedLeft(), 0) << name;
@@ -741,8 +781,8 @@ protected:
         EXPECT_EQ (player().y, 8);
     }
 
-    template <size_t n>
-    void expectSigns (const SignAt (&signs)[n], const juce::OwnedArray<Scenery>& pieces)
+    template <size_t n, class Pieces>
+    void expectSigns (const SignAt (&signs)[n], const Pieces& pieces)
     {
         ASSERT_EQ ((size_t) pieces.size(), n);
 
@@ -753,6 +793,18 @@ protected:
             EXPECT_EQ (pieces[(int) i]->x, signs[i].x) << signs[i].text;
             EXPECT_EQ (pieces[(int) i]->y, signs[i].y) << signs[i].text;
         }
+    }
+
+    /** The signs among the level's scenery, in their order. */
+    static juce::Array<Scenery*> signsAmong (const juce::OwnedArray<Scenery>& pieces)
+    {
+        juce::Array<Scenery*> signs;
+
+        for (auto* piece : pieces)
+            if (isA<Sign> (piece))
+                signs.add (piece);
+
+        return signs;
     }
 };
 } // namespace
@@ -768,7 +820,11 @@ TEST_F (TutorialTest, RoomOneTeachesWithSigns)
     EXPECT_EQ (engine->levelNumber, 1);
     expectOpenRoom (-1, -1, 9, 14);
     EXPECT_EQ (player().turns, turns + 1);
-    expectSigns (roomOneSigns, engine->scenery);
+    expectSigns (roomOneSigns, signsAmong (engine->scenery));
+
+    // The bush is made as itself, so it stands among the signs even when no kinds exist.
+    ASSERT_EQ (engine->scenery.size(), 13);
+    EXPECT_TRUE (isA<Bush> (engine->scenery[10]));
     EXPECT_TRUE (engine->floorItems.isEmpty()) << "no item kinds exist to lay out";
     EXPECT_TRUE (engine->monsters.isEmpty());
     EXPECT_TRUE (storedFiles().isEmpty());
@@ -801,6 +857,7 @@ TEST_F (TutorialTest, RoomOneLaysOutItsItemsAndBushWhenTheKindsExist)
     // The bush stands between the dancing sign and the berry sign.
     ASSERT_EQ (engine->scenery.size(), 13);
     EXPECT_EQ (engine->scenery[10]->name, "Bush");
+    EXPECT_TRUE (isA<Bush> (engine->scenery[10])) << "the game's bush, not the registry's stand-in";
     EXPECT_EQ (engine->scenery[10]->x, 13);
     EXPECT_EQ (engine->scenery[10]->y, 14);
     EXPECT_EQ (engine->scenery[9]->extraText, roomOneSigns[9].text);
@@ -822,6 +879,7 @@ TEST_F (TutorialTest, GoingDownLeadsToRoomTwoWithoutStoringAnything)
     EXPECT_TRUE (engine->floorItems.isEmpty());
     ASSERT_EQ (engine->monsters.size(), 1);
     EXPECT_EQ (engine->monsters[0]->name, "Snail");
+    EXPECT_TRUE (isA<Snail> (engine->monsters[0])) << "the game's snail, not the registry's stand-in";
     EXPECT_EQ (engine->monsters[0]->x, 23);
     EXPECT_EQ (engine->monsters[0]->y, 8);
     EXPECT_EQ (player().turns, turns + 1);

@@ -1,5 +1,6 @@
 #include "engine/GameRandom.h"
 #include "engine/MessageLog.h"
+#include "entities/monsters/SeaCreatures.h"
 #include "records/CounterManager.h"
 #include "support/Scenario.h"
 
@@ -374,6 +375,7 @@ TEST_F (ActionTest, BurningToDeathEndsTheGame)
 
 TEST_F (ActionTest, KillingTwoOctopusesMayBringAPsychedelicOne)
 {
+    // The engine makes the octopus itself: the stand-in of the same name is never asked for.
     registries.allStandIns();
 
     setLevel (room, { { 'o', { "Octopus", "", 1 } } });
@@ -381,15 +383,17 @@ TEST_F (ActionTest, KillingTwoOctopusesMayBringAPsychedelicOne)
     engine->movePlayer (3);
     EXPECT_EQ (GameRandom::scriptedLeft(), 0);
 
-    // The second kill reaches the listener's period: a lucky draw, the cell (2, 1), no newcomer.
+    // The second kill reaches the listener's period: a lucky draw, the octopus's gender, the
+    // cell (2, 1), no newcomer.
     setLevel (room, { { 'o', { "Octopus", "", 1 } } });
-    GameRandom::script ({ 1, 1, 0, 0.0 });
+    GameRandom::script ({ 1, 0.75, 1, 0, 0.0 });
     engine->movePlayer (3);
     EXPECT_EQ (GameRandom::scriptedLeft(), 0);
 
     EXPECT_EQ (total ("Killed Octopus"), 2);
     EXPECT_EQ (total ("Dreamt of colours and swirls"), 1);
     EXPECT_EQ (engine->monsters.getLast()->name, "Psychedelic Octopus");
+    EXPECT_TRUE (isA<PsychedelicOctopus> (engine->monsters.getLast()));
     EXPECT_EQ (engine->monsters.getLast()->x, 2);
     EXPECT_EQ (engine->monsters.getLast()->y, 1);
     EXPECT_TRUE (messages().contains ("A Psychedelic Octopus has appeared!"));

@@ -1,6 +1,7 @@
 #include "engine/GameRandom.h"
 #include "engine/MessageLog.h"
 #include "engine/Player.h"
+#include "entities/monsters/SeaCreatures.h"
 #include "records/CounterManager.h"
 #include "support/Scenario.h"
 
@@ -27,7 +28,7 @@ class PlayerTest : public testing::Test
 protected:
     void SetUp() override
     {
-        // The game's kinds stay out: the rucksack of these tests is filled by hand.
+        // The rucksack of these tests is filled by hand: the packed one is emptied.
         player = std::make_unique<Player>();
         player->inventory.clear();
         TestItem::identified = false;
@@ -64,15 +65,21 @@ TEST_F (PlayerTest, StartsWithTheWanderersValues)
 
 TEST (Player, DrawsItsGenderAndThenTheMagicDrinkEvenWhenNoKindExists)
 {
-    ScopedRegistries noKinds;
+    // No kind exists when each wanderer is made; packing registers the game's kinds first, so the
+    // rucksack is full and the magic drink is the one drawn after the gender.
+    const char* const magicDrinks[] = { "Brain Juice", "Irn Bru", "Magicberry" };
 
     for (int gender = 0; gender < 4; ++gender)
     {
-        GameRandom::script ({ (double) gender, 2 });
+        ScopedRegistries noKinds;
+        auto drink = (gender + 2) % 3;
+        GameRandom::script ({ (double) gender, (double) drink });
         Player player;
         EXPECT_EQ (player.gender, gender);
         EXPECT_EQ (GameRandom::scriptedLeft(), 0) << "the gender and the magic drink are drawn once each";
-        EXPECT_EQ (player.inventory.size(), 0) << "no item kind exists to pack";
+        ASSERT_GE (player.inventory.size(), 5) << "the kinds are registered before the rucksack is packed";
+        EXPECT_EQ (player.inventory[4]->name, magicDrinks[drink]);
+        EXPECT_TRUE (player.inventory[4]->isIdentified()) << "the magic drink is known from the start";
     }
 }
 
@@ -612,7 +619,8 @@ const DanceCase danceCases[] = {
       { { "Melancholia", 1 } } },
     { 5, { "I've had... the time of my...", "No.  Stop that right now." }, {} },
     { 6, { "Hippy hippy forward hippy hippy hippy hippy hippy shake!" }, { { "B-52s", 1 } } },
-    { 7, { "HERE COMES A BIKINI WHALE!!!" }, { { "B-52s", 1 }, { "Bikini Whale", 1 } } },
+    // The dancer remembers its own floor, so the whale arrives.
+    { 7, { "HERE COMES A BIKINI WHALE!!!", "A Bikini Whale has appeared!" }, { { "B-52s", 1 }, { "Bikini Whale", 1 } } },
 };
 
 void PrintTo (const DanceCase& dance, std::ostream* out) { *out << "dance " << dance.k; }
@@ -669,6 +677,7 @@ class BikiniWhaleTest : public ScenarioTest
 
 TEST_F (BikiniWhaleTest, ArrivesOnTheFirstRememberedFloorAroundTheDancer)
 {
+    // The whale is made as itself: the stand-in of the same name is never asked for.
     registries.monster<standIn::BikiniWhale>();
 
     // The dancer at (5, 5); the 7 x 7 square runs from (2, 2) to (8, 8). The first remembered
@@ -688,11 +697,14 @@ TEST_F (BikiniWhaleTest, ArrivesOnTheFirstRememberedFloorAroundTheDancer)
     engine->memoryMap->setTile (2, 4, Floor);
     engine->memoryMap->setTile (1, 1, Floor); // outside the square
 
-    GameRandom::script ({ 7 });
+    GameRandom::script ({ 7, 0.75 }); // the whale's dance; a high draw makes the whale male
     engine->player.dance (*engine);
 
     ASSERT_EQ (engine->monsters.size(), 1);
     EXPECT_EQ (engine->monsters[0]->name, "Bikini Whale");
+    EXPECT_TRUE (isA<BikiniWhale> (engine->monsters[0]));
+    EXPECT_EQ (engine->monsters[0]->gender, 1);
+    EXPECT_EQ (GameRandom::scriptedLeft(), 0);
     EXPECT_EQ (engine->monsters[0]->x, 6);
     EXPECT_EQ (engine->monsters[0]->y, 3);
     EXPECT_EQ (messages(), juce::StringArray ({ "You do a little dance...", "HERE COMES A BIKINI WHALE!!!",

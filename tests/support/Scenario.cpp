@@ -64,6 +64,11 @@ void ScenarioTest::SetUp()
     engine->player.inventory.clear();
     engine->player.wieldedIndex = -1;
 
+    // Stocking the first level counted births and the start of a game; a test counts from 0.
+    // Resetting the counters also forgets the engine's listeners, so it listens again.
+    CounterManager::getInstance().reset();
+    engine->listenToCounters();
+
     TestItem::identified = false;
     testCalls().clear();
     MessageLog::getInstance().clear();

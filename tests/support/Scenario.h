@@ -10,8 +10,8 @@
 // '#' wall, '.' floor, ' ' blank (never seen / void), '@' the wanderer, '<' and '>' the
 // staircases, a letter a creature (a TestMonster as described for that letter). Cells the
 // picture leaves out are walls. Everything the engine made for its first level (items, creatures,
-// scenery, the starting rucksack, messages) is cleared, and the registries are emptied for the
-// test's own kinds.
+// scenery, the starting rucksack, messages, counters) is cleared, and the registries, which the
+// engine filled with the game's kinds, are emptied for the test's own kinds.
 
 #include "entities/scenery/Sign.h"
 #include "support/Printing.h"
@@ -91,6 +91,14 @@ protected:
 private:
     std::map<char, TestMonster*> lettered;
 };
+
+/** Whether a creature, item or piece of scenery is of the game's own class Kind (and so not a
+    stand-in carrying its name). */
+template <class Kind, class Thing>
+bool isA (const Thing* thing)
+{
+    return dynamic_cast<const Kind*> (thing) != nullptr;
+}
 
 /** The messages waiting in the log, oldest first. */
 juce::StringArray pendingMessages();

@@ -1,8 +1,8 @@
 #pragma once
 
-// Creatures, items and scenery that exist only in the tests. The game's own catalogue is not
-// written yet, and the tests must not depend on it anyway: these kinds do exactly what a test
-// tells them and write down every call they get.
+// Creatures, items and scenery that exist only in the tests. The tests of the engine's rules must
+// not depend on the game's own catalogue: these kinds do exactly what a test tells them and write
+// down every call they get.
 
 #include "engine/GameEngine.h"
 #include "entities/Item.h"
@@ -98,9 +98,11 @@ public:
 };
 
 //==============================================================================
-// Stand-ins carrying the names of the game's real kinds, so that the places where the engine asks
-// a registry for a kind by name ("Rock Monster", "Gold", "Bush" ...) can be tested before the
-// real kinds exist. Each is a class of its own, as the factories need one class per kind.
+// Stand-ins carrying the names of the game's real kinds. Where the engine asks the item registry
+// for a kind by name (the vault's "Gold", "Silver" ..., the tutorial's "Irn Bru" ...) they let a
+// test decide what it gets. The creatures and the Bush that the engine makes itself are real
+// classes; registering their stand-ins shows that the engine does not ask the registry for them.
+// Each is a class of its own, as the factories need one class per kind.
 
 #define VUSKO_TEST_MONSTER_KIND(ClassName, shownName, rarity, minimumLevel, groups)                                   \
     class ClassName final : public TestMonster                                                                         \
