@@ -128,15 +128,21 @@ int main (int argc, char* argv[])
     std::vector<ArtSheet::Picture> pictures;
 
     for (auto& tile : tiles)
+    {
         pictures.push_back ({tile.name, ArtSource::render (tile)});
+
+        if (tile.enlargedFactor > 0)
+            pictures.push_back ({tile.enlargedName, ArtSource::enlarge (pictures.back().image, tile.enlargedFactor)});
+    }
 
     for (auto& screen : ArtScreens::render (errors))
         pictures.push_back ({screen.name, screen.image});
 
-    for (auto& p : pictures)
-        for (auto& q : pictures)
-            if (&p != &q && p.name == q.name)
-                errors.add ("the name '" + p.name + "' is used by a tile and by a full-screen picture");
+    for (size_t a = 0; a < pictures.size(); ++a)
+        for (size_t b = 0; b < a; ++b)
+            if (pictures[a].name == pictures[b].name)
+                errors.add ("the name '" + pictures[a].name +
+                            "' is used twice (by a tile, an enlarged tile or a full-screen picture)");
 
     if (!errors.isEmpty())
         return fail (errors);

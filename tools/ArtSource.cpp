@@ -81,7 +81,7 @@ std::vector<ArtTile> parse (const juce::String& text, const juce::String& fileNa
             errors.add (where (fileName, lineNumber) +
                         (justClosedBlock ? "tile '" + tiles.back().name + "' has more than " +
                                                juce::String (ArtTile::size) + " rows"
-                                         : juce::String ("expected 'tile <name> [nooutline]'")));
+                                         : juce::String ("expected 'tile <name> [nooutline] [enlarged <name> <factor>]'")));
             justClosedBlock = false;
             continue;
         }
@@ -104,6 +104,20 @@ std::vector<ArtTile> parse (const juce::String& text, const juce::String& fileNa
             if (words[w] == "nooutline")
             {
                 tile.outline = false;
+            }
+            else if (words[w] == "enlarged")
+            {
+                tile.enlargedName = words[w + 1];
+                tile.enlargedFactor = words[w + 2].getIntValue();
+                w += 2;
+
+                if (!isValidName (tile.enlargedName) || tile.enlargedName == tile.name ||
+                    !words[w].containsOnly ("0123456789") || tile.enlargedFactor < 2 || tile.enlargedFactor > 16)
+                {
+                    errors.add (where (fileName, lineNumber) +
+                                "expected 'enlarged <other-name> <factor>' with a factor from 2 to 16");
+                    ok = false;
+                }
             }
             else
             {
@@ -223,5 +237,16 @@ juce::Image render (const ArtTile& tile)
     }
 
     return image;
+}
+
+juce::Image enlarge (const juce::Image& image, int factor)
+{
+    juce::Image result (juce::Image::ARGB, image.getWidth() * factor, image.getHeight() * factor, true);
+
+    for (int y = 0; y < result.getHeight(); ++y)
+        for (int x = 0; x < result.getWidth(); ++x)
+            result.setPixelAt (x, y, image.getPixelAt (x / factor, y / factor));
+
+    return result;
 }
 } // namespace ArtSource

@@ -14,6 +14,11 @@ struct ArtTile
     int line = 0; // the line of the "tile" header, for messages
     bool outline = true;
     juce::StringArray rows;
+
+    // "enlarged <name> <factor>": also write the picture under that name, every pixel made a
+    // factor x factor square (nearest neighbour), e.g. the big application icon.
+    juce::String enlargedName;
+    int enlargedFactor = 0;
 };
 
 /** Reads and checks the art files, and turns a tile into an image. */
@@ -36,4 +41,7 @@ juce::StringArray lint (const ArtTile& tile);
 
 /** The tile's pixels, with the black outline added round the opaque pixels if the tile asks for it. */
 juce::Image render (const ArtTile& tile);
+
+/** The image with every pixel made a factor x factor square: crisp, no smoothing. */
+juce::Image enlarge (const juce::Image& image, int factor);
 } // namespace ArtSource
