@@ -3,6 +3,7 @@
 #include "app/MainPanel.h"
 #include "app/SetupKeys.h"
 #include "records/UserFolder.h"
+#include "resources/Pictures.h"
 
 StupidWindow::StupidWindow() : juce::DialogWindow ("Vusko", juce::Colours::black, false, true)
 {
@@ -16,6 +17,7 @@ StupidWindow::StupidWindow() : juce::DialogWindow ("Vusko", juce::Colours::black
     panel->setCommandManager (&commandManager);
 
     centreWithSize (800, 600);
+    setIcon (Pictures::get ("icon_large.png"));
     setUsingNativeTitleBar (true);
     setVisible (true);
 
