@@ -43,12 +43,11 @@ bool readFlag (const juce::XmlElement& element, const char* attribute)
 
 juce::File LevelStore::levelFile (int levelNumber, bool bones) const
 {
-    auto folder = getUserFolder();
-
+    // Level -1 (a descent to "Depth 0") has no file: it would otherwise name the folder itself.
     if (! isStorable (levelNumber))
-        return folder;
+        return {};
 
-    return folder.getChildFile ("lev" + juce::String (levelNumber) + (bones ? ".bon" : ".lev"));
+    return getUserFolder().getChildFile ("lev" + juce::String (levelNumber) + (bones ? ".bon" : ".lev"));
 }
 
 std::unique_ptr<juce::XmlElement> LevelStore::mapElement (const LevelMap& map)

@@ -10,7 +10,7 @@
 class LevelStore
 {
 public:
-    /** The file of level n; for n = -1 the folder itself, which is never read or written. */
+    /** The file of level n; none for n = -1, which is never read or written. */
     juce::File levelFile (int levelNumber, bool bones) const;
 
     void saveLevel (const LevelMap& memory, const LevelMap& level, const juce::OwnedArray<Item>& items,

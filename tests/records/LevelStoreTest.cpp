@@ -93,8 +93,8 @@ TEST_F (LevelStoreTest, FilesAreNamedByLevelNumber)
     EXPECT_EQ (store.levelFile (7, true), file ("lev7.bon"));
     EXPECT_EQ (store.levelFile (0, false), file ("lev0.lev"));
     EXPECT_EQ (store.levelFile (50, true), file ("lev50.bon"));
-    EXPECT_EQ (store.levelFile (-1, false), folder());
-    EXPECT_EQ (store.levelFile (-1, true), folder());
+    EXPECT_EQ (store.levelFile (-1, false), juce::File());
+    EXPECT_EQ (store.levelFile (-1, true), juce::File());
 }
 
 TEST_F (LevelStoreTest, NamingAFileMakesTheFolder)
