@@ -27,3 +27,13 @@ bool Pictures::exists (const char* fileName)
     int size = 0;
     return VuskoPictures::getNamedResource (resourceNameOf (fileName).toRawUTF8(), size) != nullptr;
 }
+
+juce::StringArray Pictures::allNames()
+{
+    juce::StringArray names;
+
+    for (int i = 0; i < VuskoPictures::namedResourceListSize; ++i)
+        names.add (VuskoPictures::originalFilenames[i]);
+
+    return names;
+}

@@ -12,4 +12,8 @@ juce::Image get (const char* fileName);
 
 /** Whether a picture of that name is built into the program. */
 bool exists (const char* fileName);
+
+/** The file names of all built-in pictures ("wall_normal.png", ...), in the build's order; the
+    checks of the pictures walk this to find any that nothing uses. */
+juce::StringArray allNames();
 } // namespace Pictures

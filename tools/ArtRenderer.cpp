@@ -4,9 +4,12 @@
     PNGs still match their sources.
 */
 
+#include "ArtFamilies.h"
 #include "ArtScreens.h"
 #include "ArtSheet.h"
 #include "ArtSource.h"
+
+#include "resources/Pictures.h"
 
 #include <iostream>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -14,8 +17,8 @@
 namespace
 {
 const char* const usage =
-    "Usage: ArtRenderer [--check] [--sheet <file.png> [--only <prefix>]...] [<art-folder> "
-    "[<output-folder>]]\n"
+    "Usage: ArtRenderer [--check] [--sheet <file.png> [--only <prefix>]...] [--family-sheets <folder>]\n"
+    "                   [<art-folder> [<output-folder>]]\n"
     "\n"
     "Reads every *.txt picture file in <art-folder>, checks it, adds the outlines, draws the\n"
     "full-screen pictures, and writes one PNG per picture into <output-folder>.\n"
@@ -27,6 +30,11 @@ const char* const usage =
     "                 small map in each level style\n"
     "  --only <prefix> show on the sheet only the tiles whose names start with <prefix>;\n"
     "                 may be given more than once\n"
+    "  --family-sheets <folder>\n"
+    "                 also write one contact sheet per family into <folder> (terrain, the\n"
+    "                 wanderer, overlays, creatures, items, scenery, folder and icon): every kind\n"
+    "                 under the name the game shows, at 1x and at 2x on every floor. They show\n"
+    "                 the pictures built into this program, so build it again after rendering\n"
     "  --help         show this\n"
     "\n"
     "The picture format is described in resources/art/README.md.\n";
@@ -37,6 +45,7 @@ struct Options
     bool help = false;
     juce::File sheet;
     juce::StringArray sheetOnly;
+    juce::File familySheets;
     juce::File artFolder{juce::File (VUSKO_SOURCE_DIR).getChildFile ("resources/art")};
     juce::File outputFolder{juce::File (VUSKO_SOURCE_DIR).getChildFile ("resources")};
 };
@@ -54,6 +63,8 @@ juce::String parseArguments (const juce::StringArray& args, Options& options)
             options.check = true;
         else if (args[i] == "--sheet" && i + 1 < args.size())
             options.sheet = juce::File::getCurrentWorkingDirectory().getChildFile (args[++i]);
+        else if (args[i] == "--family-sheets" && i + 1 < args.size())
+            options.familySheets = juce::File::getCurrentWorkingDirectory().getChildFile (args[++i]);
         else if (args[i] == "--only" && i + 1 < args.size())
             options.sheetOnly.add (args[++i]);
         else if (args[i].startsWith ("-"))
@@ -81,6 +92,29 @@ juce::MemoryBlock encodePng (const juce::Image& image)
     juce::MemoryOutputStream out;
     juce::PNGImageFormat().writeImageToStream (image, out);
     return out.getMemoryBlock();
+}
+
+/** The family sheets take the game's pictures from the program, which holds the PNGs it was built
+    with; sheets of older pictures than the sources would mislead, so they are refused. */
+juce::StringArray builtWithOlderPictures (const std::vector<ArtSheet::Picture>& pictures)
+{
+    juce::StringArray stale;
+
+    for (auto& p : pictures)
+    {
+        auto built = Pictures::get ((p.name + ".png").toRawUTF8());
+        bool same = built.isValid() && built.getBounds() == p.image.getBounds();
+
+        for (int y = 0; same && y < built.getHeight(); ++y)
+            for (int x = 0; same && x < built.getWidth(); ++x)
+                same = built.getPixelAt (x, y) == p.image.getPixelAt (x, y);
+
+        if (!same)
+            stale.add ("the program was built without the current " + p.name +
+                       ".png: render the pictures, build ArtRenderer again, then make the family sheets");
+    }
+
+    return stale;
 }
 
 int fail (const juce::StringArray& messages)
@@ -181,6 +215,17 @@ int main (int argc, char* argv[])
         if (!out.openedOk() || !out.setPosition (0) || !out.truncate().wasOk() ||
             !juce::PNGImageFormat().writeImageToStream (ArtSheet::render (pictures, options.sheetOnly), out))
             return fail ({"cannot write " + options.sheet.getFullPathName()});
+    }
+
+    if (options.familySheets != juce::File())
+    {
+        auto problems = builtWithOlderPictures (pictures);
+
+        if (problems.isEmpty())
+            problems = ArtFamilies::writeSheets (options.familySheets);
+
+        if (!problems.isEmpty())
+            return fail (problems);
     }
 
     if (options.check)
