@@ -191,14 +191,15 @@ clickScreen()
     xdotool mousemove --sync "$1" "$2" click 1 || fail "xdotool could not click at $1,$2 on the screen"
 }
 
-# shoot NAME: the whole screen as it is now, then the game window alone as NAME in the artefacts
-# folder (the whole screen as screen-NAME, for menus that reach out of the window).
+# shoot NAME [screen]: the game window as it is now as NAME in the artefacts folder; with
+# "screen", the whole screen as well, as screen-NAME (for menus that reach out of the window).
 shoot()
 {
-    local name=$1
-    import -window root "$artefacts/screen-$name" || fail "could not take the screenshot $name"
-    convert "$artefacts/screen-$name" -crop "800x600+$windowX+$windowY" +repage "$artefacts/$name" \
+    local name=$1 whole=${2:-}
+    import -window root "$work/screen.png" || fail "could not take the screenshot $name"
+    convert "$work/screen.png" -crop "800x600+$windowX+$windowY" +repage "$artefacts/$name" \
         || fail "could not cut the window out of the screenshot $name"
+    [ -z "$whole" ] || cp "$work/screen.png" "$artefacts/screen-$name"
 }
 
 # The pixels alone, so that two pictures compare equal only when they look the same.
@@ -400,4 +401,42 @@ cellsAround()
             echo "$((x + dx)),$((y + dy))"
         done
     done
+}
+
+# waitForWindow TITLE WHAT: waits up to 10 s for a visible window with exactly that title (the
+# framework opens its menus and dialogs as windows of their own) and sets foundWindow, foundX
+# and foundY to it and its screen position.
+foundWindow=""
+foundX=0
+foundY=0
+waitForWindow()
+{
+    local title=$1 what=$2
+    foundWindow=""
+
+    for _ in $(seq 1 50); do
+        foundWindow=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
+        [ -n "$foundWindow" ] && break
+        sleep 0.2
+    done
+
+    [ -n "$foundWindow" ] || fail "$what (no window \"$title\" showed within 10 s)"
+
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$foundWindow")" || fail "cannot learn where \"$title\" is"
+    foundX=$X
+    foundY=$Y
+}
+
+# waitForWindowGone TITLE WHAT: waits up to 10 s until no visible window has that title.
+waitForWindowGone()
+{
+    local title=$1 what=$2
+
+    for _ in $(seq 1 50); do
+        [ -z "$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null)" ] && return 0
+        sleep 0.2
+    done
+
+    fail "$what (the window \"$title\" was still there after 10 s)"
 }
