@@ -5,10 +5,11 @@
 # high.score is written only when the final screen shows, and a game that is quit (alt+q) never
 # shows it; the tutorial does, but it asks for no name. So the wanderer has to die: the name
 # carries "Depth 45", which starts the game on level 45, where the creatures are strong, and
-# the wanderer rests ("." again and again) until they have killed it; the replay tool shows that
-# this takes a few turns most of the time and about a thousand in the worst of many seeds, so
-# the test allows many thousand. The name is then "Zoë Łukasz Depth 45": still a name with
-# non-ASCII letters, stored and shown as typed.
+# the wanderer walks to and fro (five steps each way, in all eight directions, over and over)
+# until they have killed it. Played through the replay tool with 151 seeds, that pattern killed
+# the wanderer every time, within 315 turns at most (resting alone did not: with one of those
+# seeds the wanderer was still alive after 10000 rests). The test allows 4000 steps. The name is
+# then "Zoë Łukasz Depth 45": still a name with non-ASCII letters, stored and shown as typed.
 #
 # Checks:
 #   - after name entry, the status line's first row (the name and title) looks exactly like the
@@ -27,7 +28,7 @@ useReplay "${2:?usage: unicode-name.sh GAME_BINARY VUSKO_REPLAY [ARTEFACTS]}"
 
 playerName="Zoë Łukasz Depth 45"
 asciiName="Zoe Lukasz Depth 45"
-maxRests=8000
+maxSteps=4000
 
 # The status panel's first row: the name in bold, then the title.
 nameRow()
@@ -75,14 +76,19 @@ if [ -z "$shown" ]; then
 fi
 note "the status line shows \"$playerName\""
 
-# Rest until the creatures of level 45 have killed the wanderer. Keys that come after the final
-# screen shows do nothing there, so a batch may overshoot.
-rests=0
+# Walk until the creatures of level 45 have killed the wanderer: h j l k b u n y, five steps each.
+# Keys that come after the final screen shows do nothing there, so a round may overshoot.
+round=()
+for key in h j l k b u n y; do
+    round+=("$key" "$key" "$key" "$key" "$key")
+done
+
+steps=0
 final=""
-while [ $rests -lt $maxRests ]; do
-    gameIsRunning || fail "the game ended while the wanderer rested ($rests rests)"
-    xdotool key --delay 15 $(printf 'period %.0s' $(seq 1 25)) || fail "xdotool could not press ."
-    rests=$((rests + 25))
+while [ $steps -lt $maxSteps ]; do
+    gameIsRunning || fail "the game ended while the wanderer walked ($steps steps)"
+    xdotool key --delay 15 "${round[@]}" || fail "xdotool could not press the keys of the moves"
+    steps=$((steps + ${#round[@]}))
     settle 0.3
     shoot unicode-5-final.png
 
@@ -92,10 +98,10 @@ while [ $rests -lt $maxRests ]; do
     fi
 done
 
-[ -n "$final" ] || fail "the wanderer was still alive after $rests rests on level 45 (see unicode-5-final.png)"
+[ -n "$final" ] || fail "the wanderer was still alive after $steps steps on level 45 (see unicode-5-final.png)"
 settle
 shoot unicode-5-final.png
-note "the final screen showed after at most $rests rests"
+note "the final screen showed after at most $steps steps"
 
 presses=0
 while gameIsRunning && [ $presses -lt 40 ]; do
