@@ -335,13 +335,16 @@ useReplay()
     [ -x "$replay" ] || fail "no VuskoReplay at $replay"
 }
 
-# replayFrame OUT.png OPTION_OR_COMMAND...: runs VuskoReplay (with a HOME of its own) and keeps
-# its final frame as OUT.png and what it printed as OUT.txt.
+# replayFrame OUT.png OPTION_OR_COMMAND...: runs VuskoReplay and keeps its final frame as
+# OUT.png and what it printed as OUT.txt. Each run gets a fresh HOME inside the test's temporary
+# folder, so that nothing it writes outlives the test or reaches another run.
 replayFrame()
 {
     local out=$1
     shift
-    "$replay" --png "$out" "$@" > "${out%.png}.txt" 2> "$work/replay.err" \
+    local replayHome
+    replayHome=$(mktemp -d "$work/replay-home.XXXXXX") || fail "no temporary HOME for VuskoReplay"
+    "$replay" --home "$replayHome" --png "$out" "$@" > "${out%.png}.txt" 2> "$work/replay.err" \
         || fail "VuskoReplay $* failed: $(cat "$work/replay.err")"
     [ -s "$out" ] || fail "VuskoReplay saved no frame $out"
 }
