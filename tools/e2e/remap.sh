@@ -53,7 +53,8 @@ waitForWindow "New key-mapping" "the + of \"Move Down\" did not ask for a new ke
 settle 0.5
 shoot remap-3-asking.png screen
 
-# The dialog has the keyboard now; it shows the key it got.
+# The dialog takes the keyboard when it opens; focusing it makes sure. It shows the key it got.
+timeout 10 xdotool windowfocus --sync "$foundWindow" || fail "could not focus the dialog for the new key"
 xdotool key --delay 120 m || fail "xdotool could not press m"
 settle
 shoot remap-4-got-key.png screen
