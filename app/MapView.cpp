@@ -141,7 +141,14 @@ MapView::Tiles MapView::loadTiles (bool showHints) const
 
 void MapView::drawInCell (juce::Graphics& g, const juce::Image& image, int x, int y)
 {
-    if (image.isValid())
+    if (! image.isValid())
+        return;
+
+    // A picture of the cell's own size is copied as it is, which is much quicker than the
+    // general scaled drawing and gives the same pixels; any other size is scaled into the cell.
+    if (image.getWidth() == cellSize && image.getHeight() == cellSize)
+        g.drawImageAt (image, x * cellSize, y * cellSize);
+    else
         g.drawImage (image, x * cellSize, y * cellSize, cellSize, cellSize, 0, 0, image.getWidth(), image.getHeight(), false);
 }
 
