@@ -12,26 +12,7 @@ namespace
 {
 int total (const juce::String& counterName) { return CounterManager::getInstance().getTotal (counterName); }
 
-/** A hall of floor (columns 1 to 23, rows 1 to 14) with the staircases at (3, 2) and (20, 13),
-    one wall at (5, 14) and the wanderer at (12, 8). */
-const std::vector<std::string> hall = {
-    "#########################",
-    "#.......................#",
-    "#..<....................#",
-    "#.......................#",
-    "#.......................#",
-    "#.......................#",
-    "#.......................#",
-    "#.......................#",
-    "#...........@...........#",
-    "#.......................#",
-    "#.......................#",
-    "#.......................#",
-    "#.......................#",
-    "#...................>...#",
-    "#....#..................#",
-    "#########################",
-};
+const std::vector<std::string>& hall = hallWithStairs();
 
 class TurnCycleTest : public ScenarioTest
 {

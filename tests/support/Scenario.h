@@ -107,5 +107,9 @@ juce::StringArray pendingMessages();
     values as digits; for comparing whole maps in one readable assertion. */
 std::vector<std::string> drawMap (const LevelMap& map);
 
+/** A hall of floor (columns 1 to 23, rows 1 to 14) with the staircases at (3, 2) and (20, 13),
+    one wall at (5, 14) and the wanderer at (12, 8). */
+const std::vector<std::string>& hallWithStairs();
+
 /** A LevelMap from a picture (same symbols; cells the picture leaves out are walls). */
 std::unique_ptr<LevelMap> mapFromPicture (const std::vector<std::string>& rows);
