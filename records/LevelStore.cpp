@@ -34,6 +34,18 @@ std::unique_ptr<juce::XmlElement> parseLevelDocument (const juce::File& file)
     return juce::XmlDocument::parse (text);
 }
 
+// A staircase is a cell of the grid, or (-1, -1) for none; anything else cannot be walked to and
+// takes the staircase of a new map instead.
+juce::Point<int> readStairs (const juce::XmlElement& element, const char* xAttribute, const char* yAttribute)
+{
+    juce::Point<int> cell (readInt (element, xAttribute), readInt (element, yAttribute));
+
+    if (cell == juce::Point<int> (-1, -1) || LevelMap::isInside (cell.x, cell.y))
+        return cell;
+
+    return { 1, 1 };
+}
+
 bool readFlag (const juce::XmlElement& element, const char* attribute)
 {
     auto first = element.getStringAttribute (attribute).trimStart()[0];
@@ -127,8 +139,10 @@ void LevelStore::readMap (const juce::XmlElement& element, LevelMap& map)
         }
     }
 
-    map.setUpstairs (readInt (element, "upstairsX"), readInt (element, "upstairsY"));
-    map.setDownstairs (readInt (element, "downstairsX"), readInt (element, "downstairsY"));
+    auto up = readStairs (element, "upstairsX", "upstairsY");
+    auto down = readStairs (element, "downstairsX", "downstairsY");
+    map.setUpstairs (up.x, up.y);
+    map.setDownstairs (down.x, down.y);
 }
 
 void LevelStore::loadLevel (int levelNumber, LevelMap& memory, LevelMap& level, juce::OwnedArray<Item>& items,

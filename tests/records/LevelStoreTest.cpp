@@ -520,6 +520,20 @@ TEST_F (LevelStoreTest, HostileFilesNeverCrashNorReachOutsideTheGrid)
     }
 }
 
+TEST_F (LevelStoreTest, StaircasesOutsideTheGridTakeTheNewMapsPlace)
+{
+    writeText (file ("lev3.lev"), "<VuskoLevel><Map upstairsX=\"-1\" upstairsY=\"-1\" downstairsX=\"30\" downstairsY=\"2\"/>"
+                                  "<Map upstairsX=\"24\" upstairsY=\"15\" downstairsX=\"-5\" downstairsY=\"99999\"/></VuskoLevel>");
+
+    StoredLevel loaded;
+    loaded.load (3);
+
+    EXPECT_EQ (juce::Point<int> (loaded.memory.upstairsX, loaded.memory.upstairsY), juce::Point<int> (-1, -1));
+    EXPECT_EQ (juce::Point<int> (loaded.memory.downstairsX, loaded.memory.downstairsY), juce::Point<int> (1, 1));
+    EXPECT_EQ (juce::Point<int> (loaded.level.upstairsX, loaded.level.upstairsY), juce::Point<int> (24, 15));
+    EXPECT_EQ (juce::Point<int> (loaded.level.downstairsX, loaded.level.downstairsY), juce::Point<int> (1, 1));
+}
+
 TEST_F (LevelStoreTest, AFileNestedTooDeeplyIsUnreadable)
 {
     for (bool bones : { false, true })
