@@ -18,7 +18,7 @@ trap 'rm -rf "$work"' EXIT
 export HOME="$work/home"
 mkdir -p "$HOME"
 
-"$replay" --seed 20261213 --commands "$here/golden.replay" > "$work/out.txt" 2> "$work/err.txt" \
+"$replay" --seed 29 --commands "$here/golden.replay" > "$work/out.txt" 2> "$work/err.txt" \
     || { cat "$work/err.txt"; echo "FAIL: VuskoReplay exited with $?"; exit 1; }
 
 if [ $update -eq 1 ]; then
