@@ -165,9 +165,8 @@ bool GameEngine::isSpawnCell (juce::Point<int> cell) const
 {
     auto d = juce::jmin (player.sightRadius, 4);
 
-    return levelMap->getTile (cell.x, cell.y) == Floor
-           && cell.x != levelMap->upstairsX && cell.x != levelMap->downstairsX
-           && cell.y != levelMap->upstairsY && cell.y != levelMap->downstairsY
+    // Away from the stairs, and outside both the column band and the row band around the wanderer.
+    return isAwayFromStairs (cell)
            && (cell.x < player.x - d || cell.x > player.x + d)
            && (cell.y < player.y - d || cell.y > player.y + d);
 }
