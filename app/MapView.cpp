@@ -108,8 +108,8 @@ MapView::Tiles MapView::loadTiles (bool showHints) const
         floor = "floor_christmas.png";
     }
 
-    tiles.wall = Pictures::get (wall);
-    tiles.floor = Pictures::get (floor);
+    tiles.wall = Pictures::getOpaque (wall);
+    tiles.floor = Pictures::getOpaque (floor);
 
     if (type == Vector)
     {

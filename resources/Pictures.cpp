@@ -1,5 +1,7 @@
 #include "resources/Pictures.h"
 
+#include <map>
+
 #include "VuskoPictures.h"
 
 namespace
@@ -20,6 +22,17 @@ juce::Image Pictures::get (const char* fileName)
         return {};
 
     return juce::ImageCache::getFromMemory (data, size);
+}
+
+juce::Image Pictures::getOpaque (const char* fileName)
+{
+    static std::map<juce::String, juce::Image> converted;
+    auto& image = converted[fileName];
+
+    if (image.isNull())
+        image = get (fileName).convertedToFormat (juce::Image::RGB);
+
+    return image;
 }
 
 bool Pictures::exists (const char* fileName)

@@ -10,6 +10,10 @@ namespace Pictures
 {
 juce::Image get (const char* fileName);
 
+/** A picture that covers every pixel (a wall, a floor), without its alpha channel: it draws
+    as a plain copy, much faster than a blend. Converted once and kept for the whole run. */
+juce::Image getOpaque (const char* fileName);
+
 /** Whether a picture of that name is built into the program. */
 bool exists (const char* fileName);
 
