@@ -65,9 +65,19 @@ void GameEngine::runMonsterTurns()
         if (monster->health > 0)
         {
             monster->energy += player.turnLength;
+            int actions = 0;
 
             while (monster->energy >= monster->actionCost)
             {
+                // A creature hurried by goo again and again ends up with a cost so small that
+                // taking it off the energy changes nothing: it would act for ever. Past a
+                // bound no normal game comes near, it has had its turn and its spare energy goes.
+                if (++actions > maxActionsPerPass)
+                {
+                    monster->energy = 0.0f;
+                    break;
+                }
+
                 monster->energy -= monster->actionCost;
                 monster->act (*this);
             }

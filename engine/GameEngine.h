@@ -43,6 +43,10 @@ public:
         and maybe a wandering newcomer. */
     void runMonsterTurns();
 
+    /** The most actions one creature takes in one monster pass. Creatures of a normal game take
+        a handful; only a cost halved to nothing by goo, over and over, gets near it. */
+    static constexpr int maxActionsPerPass = 256;
+
     void addFloorItem (Item* item);
     void addMonster (Monster* monster, int x, int y);
     Monster* monsterAt (int x, int y) const;

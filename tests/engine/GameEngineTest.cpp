@@ -2,11 +2,15 @@
 #include "engine/MessageLog.h"
 #include "records/CounterManager.h"
 #include "records/LevelStore.h"
+#include "entities/items/Guns.h"
+#include "entities/monsters/Machines.h"
 #include "entities/monsters/NethackKinds.h"
 #include "entities/monsters/SeaCreatures.h"
 #include "entities/monsters/VectorKinds.h"
 #include "records/UserFolder.h"
 #include "support/Scenario.h"
+
+#include <cmath>
 
 namespace
 {
@@ -221,6 +225,43 @@ TEST_F (TurnCycleTest, MonstersActOncePerActionCostOfTimeTheyHaveSaved)
                                                 << c.passes << " passes";
         EXPECT_FLOAT_EQ (monster->energy, c.energyLeft) << "cost " << c.actionCost;
     }
+}
+
+TEST_F (TurnCycleTest, ACreatureHurriedBeyondAnyNormalSpeedStillEndsItsTurn)
+{
+    setLevel (hall);
+    engine->player.turnLength = 4.0f;
+
+    // Halved 25 times (a whole Goo Gun), the cost no longer changes an energy of 4 when taken off.
+    auto* hurried = addCreature ("Hurried", 5, std::ldexp (4.0f, -25));
+    auto* quick = addCreature ("Quick", 5, 4.0f / (float) GameEngine::maxActionsPerPass);
+
+    engine->runMonsterTurns();
+    engine->runMonsterTurns();
+
+    EXPECT_EQ (hurried->actions, 2 * GameEngine::maxActionsPerPass);
+    EXPECT_EQ (quick->actions, 2 * GameEngine::maxActionsPerPass);
+    EXPECT_FLOAT_EQ (quick->energy, 0.0f);
+}
+
+TEST_F (TurnCycleTest, AWholeGooGunEmptiedIntoAVatLeavesTheGameGoingOn)
+{
+    setLevel ({ "#####",
+                "#@..#",
+                "#####" });
+    engine->addMonster (new IndustrialVat(), 2, 1);
+    auto* gun = carry (new GooGun());
+    ASSERT_EQ (gun->usesLeft, 25);
+    auto& vat = *engine->monsters.getLast();
+    auto turnsBefore = engine->player.turns;
+
+    for (int shot = 0; shot < 25; ++shot)
+        engine->zapItem (3, gun);
+
+    EXPECT_FLOAT_EQ (vat.actionCost, std::ldexp (4.0f, -25));
+    engine->restPlayer();
+    EXPECT_FALSE (engine->gameOver);
+    EXPECT_EQ (engine->player.turns, turnsBefore + 26);
 }
 
 TEST_F (TurnCycleTest, MonstersActInListOrder)
