@@ -1,5 +1,6 @@
 #include "app/SetupKeys.h"
 
+#include "app/StupidWindow.h"
 #include "records/UserFolder.h"
 
 SetupKeys::SetupKeys (juce::KeyPressMappingSet& mappingSet)
@@ -53,6 +54,9 @@ void SetupKeys::buttonClicked (juce::Button* button)
 
     if (text == "Ok")
     {
+        // Confirmed keys are stored at once: a later Cancel goes back to them, and a crash
+        // cannot lose them.
+        StupidWindow::saveKeyMappings (mappings);
         exitModalState (1);
     }
     else if (text == "Cancel")

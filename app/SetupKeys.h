@@ -3,7 +3,8 @@
 #include <juce_gui_extra/juce_gui_extra.h>
 
 /** The key setup over the map area: the framework's key-mapping editor with "Ok", which keeps
-    the changes, and "Cancel", which reloads the keys stored in "Keys.mappings". */
+    the changes and stores them in "Keys.mappings", and "Cancel", which reloads the keys stored
+    there. */
 class SetupKeys final : public juce::Component, public juce::Button::Listener
 {
 public:

@@ -144,6 +144,36 @@ TEST_F (KeyMappingsTest, CancelInTheEditorRestoresTheStoredKeys)
     EXPECT_EQ (commandFor (plain ('x')), 0);
 }
 
+TEST_F (KeyMappingsTest, OkStoresTheKeysSoALaterCancelKeepsThem)
+{
+    StupidWindow::saveKeyMappings (mappings()); // the defaults, as stored at the last close
+
+    {
+        SetupKeys editor (mappings());
+        mappings().removeKeyPress (plain ('j'));
+        mappings().addKeyPress (1, plain ('x'));
+        editor.buttonClicked (&editor.getOkButton());
+    }
+
+    // Stored at once, before any shut-down, in the usual form.
+    auto xml = juce::XmlDocument::parse (getKeyMappingsFile());
+    ASSERT_NE (xml, nullptr);
+    ASSERT_NE (xml->getChildByName ("MAPPING"), nullptr);
+    EXPECT_EQ (xml->getChildByName ("MAPPING")->getStringAttribute ("description"), "Move Down");
+    EXPECT_EQ (juce::KeyPress::createFromDescription (xml->getChildByName ("MAPPING")->getStringAttribute ("key")),
+               plain ('x'));
+
+    {
+        SetupKeys editor (mappings());
+        mappings().addKeyPress (2, plain ('m'));
+        editor.buttonClicked (&editor.getCancelButton());
+    }
+
+    EXPECT_EQ (commandFor (plain ('x')), 1);
+    EXPECT_EQ (commandFor (plain ('j')), 0);
+    EXPECT_EQ (commandFor (plain ('m')), 0);
+}
+
 TEST_F (KeyMappingsTest, CancelWithNoFileKeepsTheEdits)
 {
     SetupKeys editor (mappings());
