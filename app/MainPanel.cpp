@@ -66,7 +66,11 @@ void MainPanel::getCommandInfo (juce::CommandID commandID, juce::ApplicationComm
 
 bool MainPanel::perform (const InvocationInfo& info)
 {
-    perform (info.commandID);
+    // An open overlay takes the keys. A key it leaves unused still climbs to the window's key
+    // mappings, and must not run a game command behind the overlay.
+    if (overlaysOpen == 0)
+        perform (info.commandID);
+
     return true;
 }
 
@@ -124,14 +128,27 @@ void MainPanel::enterName()
     engine.player.setName (name);
 
     if (name.contains ("Depth"))
+    {
+        // The old game's levels go before the jump keeps the first level as the one above the
+        // start, or the story page's clean-up would delete that kept level too.
+        deleteOldGameLevels();
         engine.jumpDown (depthInName (name));
+    }
+}
+
+void MainPanel::deleteOldGameLevels()
+{
+    if (! oldLevelsDeleted)
+        LevelStore().deleteLevelFiles();
+
+    oldLevelsDeleted = true;
 }
 
 void MainPanel::performOnIntro (int c)
 {
     if (c == showNextMessage)
     {
-        LevelStore().deleteLevelFiles();
+        deleteOldGameLevels();
         introShown = false;
         repaint();
     }
@@ -250,7 +267,7 @@ void MainPanel::performInPlay (int c)
             break;
 
         case thing:
-            break;
+            return;
 
         case showInventory:
             if (applyPending)
@@ -389,6 +406,7 @@ void MainPanel::showKeyEditor()
 void MainPanel::runOverlay (juce::Component& overlay)
 {
     auto* runner = overlayRunner != nullptr ? overlayRunner : static_cast<OverlayRunner*> (&modalRunner);
+    const juce::ScopedValueSetter<int> open (overlaysOpen, overlaysOpen + 1);
     runner->run (*this, overlay);
 }
 

@@ -43,6 +43,10 @@ public:
     Item* getPendingItem() const { return pendingItem; }
     int getHistoryOffset() const { return historyOffset; }
 
+    /** Whether an overlay (rucksack, achievements, name entry, key setup) is open: while one is,
+        keys reach no game command. */
+    bool isOverlayOpen() const { return overlaysOpen > 0; }
+
     /** Set once the game has asked to end; the application then quits. */
     bool hasQuit() const { return quitRequested; }
 
@@ -58,6 +62,7 @@ private:
     void performApplyToItem();
 
     void enterName();
+    void deleteOldGameLevels();
     void dropPendingItemIfGone();
     Item* chooseItem();
     void openInventory (bool choosing);
@@ -87,6 +92,8 @@ private:
     ModalOverlayRunner modalRunner;
     OverlayRunner* overlayRunner = nullptr;
     bool quitRequested = false;
+    bool oldLevelsDeleted = false;
+    int overlaysOpen = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainPanel)
 };

@@ -23,6 +23,7 @@ void EnterNameScreen::paint (juce::Graphics& g)
 void EnterNameScreen::textEditorReturnKeyPressed (juce::TextEditor&)
 {
     name = editor.getText();
-    CounterManager::getInstance().add ("Name-iness", name.length());
+    // Names are measured in 16-bit code units: a character beyond them counts twice.
+    CounterManager::getInstance().add ("Name-iness", (int) (name.toUTF16().sizeInBytes() / 2) - 1);
     exitModalState (1);
 }

@@ -75,6 +75,32 @@ TEST_F (PanelTest, ADepthInTheNameStartsDeeper)
     }
 }
 
+TEST_F (PanelTest, ClimbingUpFromADepthStartBringsBackTheKeptFirstLevel)
+{
+    getUserFolder().getChildFile ("lev2.lev").replaceWithText ("a level of the last game");
+    auto firstLevel = drawMap (*engine().levelMap);
+
+    startGame ("Depth 3");
+    ASSERT_EQ (engine().levelNumber, 3);
+    perform ({ rest, goUpstairs });
+
+    ASSERT_EQ (engine().levelNumber, 2);
+    EXPECT_EQ (drawMap (*engine().levelMap), firstLevel);
+    EXPECT_EQ (engine().player.x, engine().levelMap->downstairsX);
+    EXPECT_EQ (engine().player.y, engine().levelMap->downstairsY);
+
+    // The ladder down is drawn where the wanderer stands, so the map is not left black.
+    auto picture = frame();
+    auto cell = picture.getClippedImage ({ engine().player.x * 32, engine().player.y * 32, 32, 32 });
+    int lit = 0;
+
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            lit += cell.getPixelAt (x, y) != juce::Colours::black ? 1 : 0;
+
+    EXPECT_GT (lit, 100);
+}
+
 TEST_F (PanelTest, LeavingTheStoryDeletesTheLastGamesLevelsButNotItsBones)
 {
     auto folder = getUserFolder();
@@ -113,6 +139,89 @@ TEST_F (PanelTest, QuitWorksOnEveryScreen)
     inPlay.perform (thing);
     inPlay.perform (CommandTable::quit);
     EXPECT_TRUE (inPlay.hasQuit());
+}
+
+namespace
+{
+/** A window's key mappings over a panel, so that a test can press keys as the window passes them on. */
+struct KeyboardOverPanel
+{
+    explicit KeyboardOverPanel (MainPanel& gamePanel) : panel (gamePanel)
+    {
+        commands.registerAllCommandsForTarget (&panel);
+        commands.setFirstCommandTarget (&panel);
+        commands.getKeyMappings()->resetToDefaultMappings();
+        panel.setCommandManager (&commands);
+    }
+
+    ~KeyboardOverPanel() { panel.setCommandManager (nullptr); }
+
+    void press (const juce::KeyPress& key) { commands.getKeyMappings()->keyPressed (key, &panel); }
+
+    MainPanel& panel;
+    juce::ApplicationCommandManager commands;
+};
+} // namespace
+
+TEST_F (PanelTest, KeysLeftUnusedByAnOverlayRunNoGameCommand)
+{
+    const juce::KeyPress keys[] = { juce::KeyPress ('t', {}, 't'), juce::KeyPress (juce::KeyPress::spaceKey),
+                                    juce::KeyPress ('k', {}, 'k'), juce::KeyPress ('j', {}, 'j'),
+                                    juce::KeyPress ('i', {}, 'i'), juce::KeyPress ('.', {}, '.') };
+
+    const struct
+    {
+        const char* overlay;
+        bool inPlay;
+        int opening;
+    } cases[] = { { "keys", false, moveUp }, { "name", false, showNextMessage }, { "inventory", true, showInventory } };
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.overlay);
+        MainPanel fresh;
+        AnswerOverlays answers;
+        fresh.setOverlayRunner (&answers);
+        KeyboardOverPanel keyboard (fresh);
+
+        if (c.inPlay)
+        {
+            answers.name ("Bob");
+            fresh.perform (showNextMessage);
+            fresh.perform (showNextMessage);
+        }
+
+        auto& player = fresh.getEngine().player;
+        auto turns = player.turns;
+        auto cell = juce::Point<int> (player.x, player.y);
+        bool wasOpen = false;
+
+        answers.answers.push_back ([&] (juce::Component&)
+                                   {
+                                       wasOpen = fresh.isOverlayOpen();
+
+                                       for (auto& key : keys)
+                                           keyboard.press (key);
+                                   });
+        answers.shown.clear();
+        keyboard.press (keyboard.commands.getKeyMappings()->getKeyPressesAssignedToCommand (c.opening)[0]);
+
+        EXPECT_TRUE (wasOpen);
+        EXPECT_FALSE (fresh.isOverlayOpen());
+        EXPECT_EQ (answers.shown, juce::StringArray (c.overlay)); // no second overlay opened behind the first
+        EXPECT_FALSE (fresh.isTutorialShown());
+        EXPECT_EQ (player.turns, turns);
+        EXPECT_EQ (juce::Point<int> (player.x, player.y), cell);
+        EXPECT_FALSE (fresh.hasQuit());
+    }
+
+    // With the overlay gone, the same keys reach the game again.
+    MainPanel title;
+    AnswerOverlays answers;
+    title.setOverlayRunner (&answers);
+    KeyboardOverPanel keyboard (title);
+    keyboard.press (juce::KeyPress ('t', {}, 't'));
+    EXPECT_TRUE (title.isTutorialShown());
 }
 
 TEST_F (PanelTest, InteractCountsEveryCommandInPlay)
@@ -320,6 +429,46 @@ TEST_F (PanelTest, PendingMessagesAreShownOneARepaintWithMore)
 
     perform ({ thing });
     EXPECT_EQ (panel->getMessageLine(), "");
+}
+
+namespace
+{
+/** Stands in for the panel's picture cache and counts every request to draw it again. */
+class RepaintCounter final : public juce::CachedComponentImage
+{
+public:
+    explicit RepaintCounter (int& countTo) : requests (countTo) {}
+
+    void paint (juce::Graphics&) override {}
+    bool invalidateAll() override { return ++requests > 0; }
+    bool invalidate (const juce::Rectangle<int>&) override { return ++requests > 0; }
+    void releaseResources() override {}
+
+private:
+    int& requests;
+};
+} // namespace
+
+TEST_F (PanelTest, ThingInPlayDoesNothingAtAllNotEvenARepaint)
+{
+    startGame();
+    auto& log = MessageLog::getInstance();
+    log.post ("first");
+    log.post ("second");
+    frame();
+    ASSERT_EQ (panel->getMessageLine(), "first --more--");
+
+    int repaints = 0;
+    panel->setVisible (true);
+    panel->setCachedComponentImage (new RepaintCounter (repaints));
+    repaints = 0;
+
+    panel->perform (thing);
+    EXPECT_EQ (repaints, 0);
+    EXPECT_EQ (log.pendingCount(), 1);
+
+    panel->perform (rest);
+    EXPECT_GT (repaints, 0);
 }
 
 TEST_F (PanelTest, ABlinkNeverTakesAMessage)

@@ -14,7 +14,10 @@ TEST (EnterNameScreen, ReturnTakesTheNameAndCountsItsLetters)
         int letters;
     };
 
-    for (auto c : { Case { "Bob", 3 }, Case { "", 0 }, Case { juce::String::fromUTF8 ("Ågot Ñúñez"), 10 } })
+    // Lengths are in 16-bit code units: the butterfly and the lizard lie beyond them and count 2 each.
+    for (auto c : { Case { "Bob", 3 }, Case { "", 0 }, Case { juce::String::fromUTF8 ("Ågot Ñúñez"), 10 },
+                    Case { juce::String::fromUTF8 ("Mo\xf0\x9f\xa6\x8bth"), 6 },
+                    Case { juce::String::fromUTF8 ("\xf0\x9f\xa6\x8e\xf0\x9f\xa6\x8b"), 4 } })
     {
         CounterManager::getInstance().reset();
         EnterNameScreen screen;
