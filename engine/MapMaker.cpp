@@ -3,6 +3,9 @@
 #include "engine/CellSearch.h"
 #include "engine/GameRandom.h"
 
+#include <cstdlib>
+#include <limits>
+
 namespace
 {
 void fillRect (LevelMap& map, int left, int top, int right, int bottom, int tile)
@@ -26,9 +29,16 @@ std::unique_ptr<LevelMap> makeBorderedHall()
 }
 } // namespace
 
+std::unique_ptr<LevelMap> MapMaker::makeRandomMap() const
+{
+    auto map = carveRandomMap();
+    joinSealedRegions (*map);
+    return map;
+}
+
 // The random numbers of a map are drawn in a fixed order: rooms, corridor passes, the ring,
 // then the two staircases. Changing that order changes every seeded game.
-std::unique_ptr<LevelMap> MapMaker::makeRandomMap() const
+std::unique_ptr<LevelMap> MapMaker::carveRandomMap() const
 {
     auto map = std::make_unique<LevelMap>();
     map->fill (Wall);
@@ -189,6 +199,84 @@ void MapMaker::placeStairs (LevelMap& map)
 
     drawCell (down, [&map, up] (juce::Point<int> c) { return map.getTile (c.x, c.y) == Floor && c != up; });
     map.setDownstairs (down.x, down.y);
+}
+
+// Corridors dug straight down and along row 14 can pass a room by, leaving it sealed in rock.
+// Each sealed pocket is joined to the nearest floor the down ladder reaches, by a corridor
+// along the pocket's row and then up or down its column. No random number is drawn, and a map
+// whose floor all hangs together is left exactly as it was.
+void MapMaker::joinSealedRegions (LevelMap& map)
+{
+    for (;;)
+    {
+        auto reached = floorReachedFrom (map, { map.downstairsX, map.downstairsY });
+        juce::Point<int> from, to;
+        int shortest = std::numeric_limits<int>::max();
+
+        for (int i = 0; i < LevelMap::width * LevelMap::height; ++i)
+        {
+            if (map.tiles[(size_t) i] != Floor || reached[(size_t) i])
+                continue;
+
+            for (int j = 0; j < LevelMap::width * LevelMap::height; ++j)
+            {
+                if (! reached[(size_t) j])
+                    continue;
+
+                juce::Point<int> sealed (i % LevelMap::width, i / LevelMap::width);
+                juce::Point<int> open (j % LevelMap::width, j / LevelMap::width);
+                auto distance = std::abs (sealed.x - open.x) + std::abs (sealed.y - open.y);
+
+                if (distance < shortest)
+                {
+                    shortest = distance;
+                    from = sealed;
+                    to = open;
+                }
+            }
+        }
+
+        if (shortest == std::numeric_limits<int>::max())
+            return;
+
+        fillRect (map, juce::jmin (from.x, to.x), from.y, juce::jmax (from.x, to.x), from.y, Floor);
+        fillRect (map, to.x, juce::jmin (from.y, to.y), to.x, juce::jmax (from.y, to.y), Floor);
+    }
+}
+
+std::vector<bool> MapMaker::floorReachedFrom (const LevelMap& map, juce::Point<int> start)
+{
+    // The wanderer walks in all eight directions, so diagonal neighbours count as joined.
+    std::vector<bool> reached ((size_t) (LevelMap::width * LevelMap::height), false);
+    std::vector<juce::Point<int>> next;
+
+    auto visit = [&] (juce::Point<int> cell)
+    {
+        if (map.getTile (cell.x, cell.y) != Floor)
+            return;
+
+        auto index = (size_t) (cell.x + cell.y * LevelMap::width);
+
+        if (! reached[index])
+        {
+            reached[index] = true;
+            next.push_back (cell);
+        }
+    };
+
+    visit (start);
+
+    while (! next.empty())
+    {
+        auto cell = next.back();
+        next.pop_back();
+
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                visit (cell + juce::Point<int> (dx, dy));
+    }
+
+    return reached;
 }
 
 std::unique_ptr<LevelMap> MapMaker::makeOpenRoom() const

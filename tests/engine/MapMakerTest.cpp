@@ -170,6 +170,103 @@ TEST (MapMaker, DifferentSeedsMakeDifferentMaps)
     EXPECT_GT (maps.size(), 15u);
 }
 
+TEST (MapMaker, EveryFloorCellOfARandomMapIsReachableFromBothLadders)
+{
+    int sealed = 0;
+
+    for (int seed = 1; seed <= 10000; ++seed)
+    {
+        GameRandom::setSeed (seed);
+        auto carved = MapMaker().carveRandomMap();
+        auto drawAfterCarving = GameRandom::nextInt (1 << 30);
+
+        GameRandom::setSeed (seed);
+        auto map = MapMaker().makeRandomMap();
+        ASSERT_EQ (GameRandom::nextInt (1 << 30), drawAfterCarving) << "seed " << seed << ": joining drew a number";
+
+        auto floor = 0;
+
+        for (int y = 0; y < LevelMap::height; ++y)
+            for (int x = 0; x < LevelMap::width; ++x)
+                floor += carved->getTile (x, y) == Floor ? 1 : 0;
+
+        if ((int) reachable (*carved, carved->downstairsX, carved->downstairsY).size() < floor)
+            ++sealed;
+        else
+            ASSERT_EQ (drawMap (*map), drawMap (*carved)) << "seed " << seed << ": a connected map was changed";
+
+        auto fromDown = reachable (*map, map->downstairsX, map->downstairsY);
+        auto fromUp = reachable (*map, map->upstairsX, map->upstairsY);
+
+        for (int y = 0; y < LevelMap::height; ++y)
+        {
+            for (int x = 0; x < LevelMap::width; ++x)
+            {
+                if (map->getTile (x, y) != Floor)
+                    continue;
+
+                ASSERT_TRUE (fromDown.count ({ x, y }) == 1 && fromUp.count ({ x, y }) == 1)
+                    << "seed " << seed << ": (" << x << ", " << y << ") is sealed in";
+                ASSERT_TRUE (x >= 1 && x <= 23 && y >= 1 && y <= 14) << "seed " << seed;
+            }
+        }
+
+        EXPECT_EQ (map->upstairsX, carved->upstairsX);
+        EXPECT_EQ (map->downstairsY, carved->downstairsY);
+    }
+
+    // Sealed pockets are rare but real; the game's first level of seed 441 is one of them.
+    EXPECT_GT (sealed, 0);
+}
+
+TEST (MapMaker, ASealedPocketIsJoinedToTheNearestReachableFloor)
+{
+    const struct
+    {
+        const char* label;
+        Picture before, after;
+    } cases[] = {
+        { "a room beside the ladder's, one wall apart",
+          { "#########",
+            "#>..#..<#",
+            "#...#...#",
+            "#####...#" },
+          { "#########",
+            "#>......#",
+            "#...#...#",
+            "#####...#" } },
+        { "a pocket off to one side and below: a corridor along its row, then up",
+          { "#########",
+            "#>.######",
+            "#########",
+            "#########",
+            "######..#" },
+          { "#########",
+            "#>.######",
+            "##.######",
+            "##.######",
+            "##......#" } },
+        { "floor touching at a corner is already joined",
+          { "######",
+            "#>.###",
+            "###.<#" },
+          { "######",
+            "#>.###",
+            "###.<#" } },
+    };
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.label);
+        auto map = mapFromPicture (c.before);
+        auto expected = mapFromPicture (c.after);
+
+        MapMaker::joinSealedRegions (*map);
+
+        EXPECT_EQ (drawMap (*map), drawMap (*expected));
+    }
+}
+
 // Six equal rooms, one corridor that runs down, along the bottom row, up the second column and
 // stops where it would turn right; the second digging pass finds nothing left to dig.
 TEST (MapMaker, RandomMapFromKnownDrawsRunsDownLeftAndUp)
@@ -217,7 +314,7 @@ TEST (MapMaker, RandomMapFromKnownDrawsRunsDownLeftAndUp)
 // reaching floor; six corridor passes although one bound drawn on the way was 4.
 TEST (MapMaker, RandomMapFromKnownDrawsStopsCorridorsOnFloorAndRedrawsBounds)
 {
-    GameRandom::script ({
+    const std::initializer_list<double> draws = {
         4,                    // rooms: first bound (only tested to be positive)
         0, 0, 0, 0, 0,        // A at (1, 1), 4 x 4; bound 6
         0, 9, 1, 0, 0,        // B at (1, 10), 5 x 4
@@ -230,9 +327,10 @@ TEST (MapMaker, RandomMapFromKnownDrawsStopsCorridorsOnFloorAndRedrawsBounds)
         3, 3,                 // ring 20 x 15: columns 2 to 22, rows 1 to 14
         0, 0,                 // up (1, 1)
         0, 0, 21, 13,         // down: (1, 1) taken, (22, 14)
-    });
+    };
 
-    auto map = MapMaker().makeRandomMap();
+    GameRandom::script (draws);
+    auto map = MapMaker().carveRandomMap();
 
     const Picture expected = {
         "#########################",
@@ -258,6 +356,15 @@ TEST (MapMaker, RandomMapFromKnownDrawsStopsCorridorsOnFloorAndRedrawsBounds)
     EXPECT_EQ (map->upstairsY, 1);
     EXPECT_EQ (map->downstairsX, 22);
     EXPECT_EQ (map->downstairsY, 14);
+    EXPECT_EQ (GameRandom::scriptedLeft(), 0);
+
+    // Room D is sealed in: the finished map joins it by the shortest way, straight down to row 14.
+    GameRandom::script (draws);
+    auto joined = MapMaker().makeRandomMap();
+    auto expectedJoined = expected;
+    expectedJoined[12][11] = expectedJoined[13][11] = '.';
+
+    EXPECT_EQ (drawMap (*joined), expectedJoined);
     EXPECT_EQ (GameRandom::scriptedLeft(), 0);
 }
 
