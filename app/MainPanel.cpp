@@ -76,6 +76,17 @@ bool MainPanel::perform (const InvocationInfo& info)
 
 void MainPanel::perform (int c)
 {
+    if (listener != nullptr)
+        listener->commandStarting (c);
+
+    performInMode (c);
+
+    if (listener != nullptr)
+        listener->commandFinished (c);
+}
+
+void MainPanel::performInMode (int c)
+{
     messageShown = false;
 
     if (titleShown)
@@ -408,6 +419,9 @@ void MainPanel::runOverlay (juce::Component& overlay)
     auto* runner = overlayRunner != nullptr ? overlayRunner : static_cast<OverlayRunner*> (&modalRunner);
     const juce::ScopedValueSetter<int> open (overlaysOpen, overlaysOpen + 1);
     runner->run (*this, overlay);
+
+    if (listener != nullptr)
+        listener->overlayClosed (overlay);
 }
 
 void MainPanel::quit()
@@ -420,6 +434,10 @@ void MainPanel::quit()
 
 void MainPanel::timerCallback()
 {
+    // The story page's tick only asks for a paint; every other tick draws or ends a blink.
+    if (listener != nullptr && ! introShown)
+        listener->timerTicking();
+
     if (introShown)
     {
         repaint();
@@ -446,6 +464,9 @@ void MainPanel::timerCallback()
 
 void MainPanel::paint (juce::Graphics& g)
 {
+    if (listener != nullptr)
+        listener->painting();
+
     g.fillAll (juce::Colours::black);
 
     if (titleShown)

@@ -15,6 +15,22 @@ public:
     MainPanel();
     ~MainPanel() override;
 
+    /** Hears what it takes to play a game again exactly: every command, every overlay's answer,
+        and every timer tick and paint, since those draw from the random source or change what
+        the game shows next. */
+    class Listener
+    {
+    public:
+        virtual ~Listener() = default;
+        virtual void commandStarting (int commandID) = 0;
+        virtual void commandFinished (int commandID) = 0;
+        virtual void overlayClosed (juce::Component& overlay) = 0;
+        virtual void timerTicking() = 0;
+        virtual void painting() = 0;
+    };
+
+    void setListener (Listener* newListener) { listener = newListener; }
+
     void setCommandManager (juce::ApplicationCommandManager* manager) { commandManager = manager; }
 
     /** Replaces the modal loop for tests and tools; nullptr restores the game's own. */
@@ -51,6 +67,7 @@ public:
     bool hasQuit() const { return quitRequested; }
 
 private:
+    void performInMode (int c);
     void performOnTitle (int c);
     void performOnIntro (int c);
     void performOnGameOver (int c);
@@ -91,6 +108,7 @@ private:
 
     ModalOverlayRunner modalRunner;
     OverlayRunner* overlayRunner = nullptr;
+    Listener* listener = nullptr;
     bool quitRequested = false;
     bool oldLevelsDeleted = false;
     int overlaysOpen = 0;

@@ -1,13 +1,14 @@
 #include "app/MapView.h"
 
 #include "app/CommandTable.h"
+#include "engine/GameClock.h"
 #include "resources/Pictures.h"
 
 #include <cmath>
 
 MapView::MapView (GameEngine& gameEngine) : engine (gameEngine)
 {
-    auto now = juce::Time::getCurrentTime();
+    auto now = GameClock::now();
     christmas = now.getMonth() == 11 && now.getDayOfMonth() == 25;
 }
 

@@ -1,5 +1,6 @@
 #include "app/StupidWindow.h"
 
+#include "app/GameRecorder.h"
 #include "app/MainPanel.h"
 #include "app/SetupKeys.h"
 #include "records/UserFolder.h"
@@ -11,6 +12,9 @@ StupidWindow::StupidWindow() : juce::DialogWindow ("Vusko", juce::Colours::black
     juce::LookAndFeel::setDefaultLookAndFeel (lookAndFeel.get());
 
     setResizable (true, false);
+
+    // Every draw of the game comes from one seed, which the recording keeps.
+    recorder = std::make_unique<GameRecorder> (juce::Random::getSystemRandom().nextInt64());
 
     auto* panel = new MainPanel();
     setContentOwned (panel, false);
@@ -28,15 +32,18 @@ StupidWindow::StupidWindow() : juce::DialogWindow ("Vusko", juce::Colours::black
     mappings.resetToDefaultMappings();
     addKeyListener (&mappings);
     loadKeyMappings (mappings);
+    recorder->attach (*panel, &commandManager);
 
     panel->grabKeyboardFocus();
 }
 
 StupidWindow::~StupidWindow()
 {
+    recorder->finish();
     saveKeyMappings (*commandManager.getKeyMappings());
     removeKeyListener (commandManager.getKeyMappings());
     clearContentComponent();
+    recorder.reset();
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
     lookAndFeel.reset();
 }

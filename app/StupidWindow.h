@@ -4,10 +4,12 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+class GameRecorder;
 class MainPanel;
 
 /** The game's one window: it owns the command manager with the key mappings, the look and feel
-    and, as its content, the game panel. It keeps the player's keys in "Keys.mappings". */
+    and, as its content, the game panel. It keeps the player's keys in "Keys.mappings", and a
+    record and a recording of every game it plays. */
 class StupidWindow final : public juce::DialogWindow
 {
 public:
@@ -28,4 +30,5 @@ public:
 private:
     juce::ApplicationCommandManager commandManager;
     std::unique_ptr<QuilletLAF> lookAndFeel;
+    std::unique_ptr<GameRecorder> recorder;
 };

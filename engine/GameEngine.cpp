@@ -80,6 +80,10 @@ void GameEngine::runMonsterTurns()
 
                 monster->energy -= monster->actionCost;
                 monster->act (*this);
+
+                // The first creature whose action leaves the wanderer without health killed them.
+                if (player.health <= 0 && killedBy.isEmpty())
+                    killedBy = monster->name;
             }
 
             ++i;

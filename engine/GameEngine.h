@@ -72,6 +72,10 @@ public:
     juce::OwnedArray<Scenery> scenery;
     int levelNumber = 1;
     bool gameOver = false;
+
+    /** The name of the creature that killed the wanderer; empty while they live, or when they
+        died by their own hand. */
+    juce::String killedBy;
     int nextLevelType = 0;
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/Player.h"
 
+#include "engine/GameClock.h"
 #include "engine/GameEngine.h"
 #include "engine/GameRandom.h"
 #include "engine/MessageLog.h"
@@ -48,7 +49,7 @@ void Player::packStartingRucksack()
     static const char* const magicDrinks[] = { "Brain Juice", "Irn Bru", "Magicberry" };
     add (magicDrinks[GameRandom::nextInt (3)], true);
 
-    auto today = juce::Time::getCurrentTime();
+    auto today = GameClock::now();
 
     if (today.getMonth() == 8 && today.getDayOfMonth() == 25)
         add ("Cake", false);

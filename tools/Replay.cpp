@@ -3,11 +3,15 @@
 // Run with --help for the usage.
 
 #include "app/CommandTable.h"
+#include "app/GameRecorder.h"
+#include "app/GameRecording.h"
 #include "app/MainPanel.h"
 #include "app/QuilletLAF.h"
+#include "app/RecordingPlayer.h"
 #include "app/ScriptedOverlayRunner.h"
 #include "engine/GameRandom.h"
 #include "engine/MessageLog.h"
+#include "tools/ReplayWindow.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -32,6 +36,13 @@ Options:
   --png FILE        Saves the final 800 x 600 frame as a PNG.
   --frames DIR      Saves every frame as DIR/frame-0000.png (the start), frame-0001.png, ...
   --status          Adds the wanderer's turn, health and level to every printed line.
+  --recording FILE  Plays a game recorded by the game (a ".recording" file from the records
+                    folder of the game's folder) instead of a script: the same seed, clock,
+                    keys, commands, answers, ticks and paints. The output is the same as a
+                    script's; at the end the replay says whether the game ended as recorded.
+  --watch           With --recording: shows the replay in a window. Space pauses, + and -
+                    change the speed, q stops (and closes the window at the end).
+  --speed N         With --watch: commands a second (default 4).
   --home DIR        Runs the game with HOME=DIR and keeps what it writes there. Without it,
                     the game's folder ($HOME/.config/.Vusko: key mappings, high score, level
                     and bones files) goes into a fresh temporary HOME that is deleted at the
@@ -74,7 +85,9 @@ Output (standard output):
   error.
 
 Exit status: 0 when the script ran (whatever happened in the game), 1 when a frame could not
-be saved, 2 for a bad option or an unknown command.
+be saved, 2 for a bad option, an unknown command or a recording that cannot be read, 3 when a
+recording does not replay as recorded: it stops without its end (the game crashed or was
+killed), ends in another state than the recorded one, or does not fit the game.
 
 Example:
   VuskoReplay --seed 7 --name Alice --png end.png \
@@ -166,20 +179,6 @@ bool isSkipped (const juce::String& line)
     return trimmed.isEmpty() || trimmed.startsWithChar ('#');
 }
 
-juce::String modeOf (MainPanel& panel)
-{
-    if (panel.hasQuit())
-        return "quit";
-
-    if (panel.isTitleShown())
-        return "title";
-
-    if (panel.isIntroShown())
-        return "story";
-
-    return panel.getEngine().gameOver ? "game over" : "play";
-}
-
 juce::String statusOf (MainPanel& panel)
 {
     auto& engine = panel.getEngine();
@@ -249,6 +248,142 @@ int usageError (const juce::String& text)
     return 2;
 }
 
+/** Plays a recorded game: the output of a script's replay, then whether it ended as recorded. */
+int playRecording (const juce::String& path, const std::string& homePath, const juce::String& pngPath,
+                   const juce::String& framesPath, bool showStatus, bool watch, double speed)
+{
+    GameRecording recording;
+    juce::String error;
+
+    if (! GameRecording::read (juce::File::getCurrentWorkingDirectory().getChildFile (path), recording, error))
+    {
+        std::cerr << "VuskoReplay: " << path << ": " << error << std::endl;
+        return 2;
+    }
+
+    HomeFolder home;
+
+    if (! home.set (homePath))
+    {
+        std::cerr << "VuskoReplay: cannot make a temporary HOME" << std::endl;
+        return 1;
+    }
+
+    juce::ScopedJuceInitialiser_GUI juceSession;
+    QuilletLAF lookAndFeel;
+    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
+    int result = 0;
+
+    {
+        RecordingPlayer player (recording);
+
+        if (! player.prepare())
+        {
+            std::cerr << "VuskoReplay: " << player.getProblems().joinIntoString ("; ") << std::endl;
+            juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+            return 1;
+        }
+
+        MainPanel panel;
+        juce::ApplicationCommandManager commands;
+        commands.registerAllCommandsForTarget (&panel);
+        commands.getKeyMappings()->resetToDefaultMappings();
+        panel.setCommandManager (&commands);
+        player.attach (panel, &commands);
+
+        // Each command is printed with the message line of the first frame painted after it.
+        juce::String waiting ("(start)");
+        int frameNumber = 0;
+
+        auto printWaiting = [&]
+        {
+            auto line = waiting + " -> " + (panel.hasQuit() ? juce::String() : panel.getMessageLine());
+
+            if (showStatus)
+                line << "  [" << statusOf (panel) << "]";
+
+            if (waiting != "(start)" || panel.getMessageLine().isNotEmpty() || showStatus)
+                std::cout << line.trimEnd() << "\n";
+
+            waiting = {};
+        };
+
+        player.onFrame = [&]
+        {
+            if (framesPath.isNotEmpty())
+            {
+                auto file = juce::File::getCurrentWorkingDirectory().getChildFile (framesPath)
+                                .getChildFile ("frame-" + juce::String (frameNumber).paddedLeft ('0', 4) + ".png");
+
+                if (! savePng (player.getFrame(), file))
+                {
+                    std::cerr << "VuskoReplay: cannot write " << file.getFullPathName() << std::endl;
+                    result = 1;
+                }
+            }
+
+            ++frameNumber;
+
+            if (waiting.isNotEmpty())
+                printWaiting();
+        };
+
+        player.onCommand = [&] (int id)
+        {
+            if (waiting.isNotEmpty())
+                printWaiting();
+
+            waiting = nameOfCommand (id);
+        };
+
+        if (watch)
+        {
+            ReplayWindow window (player, speed);
+            window.runUntilStopped();
+        }
+
+        // Whatever the window did not show is played at once: the verdict needs the whole game.
+        while (player.step())
+        {
+        }
+
+        if (waiting.isNotEmpty() && waiting != "(start)")
+            printWaiting();
+
+        std::cout << (panel.getEngine().player.name + " " + panel.getEngine().player.title).trim() << "\n"
+                  << statusOf (panel) << "  Mode: " << GameRecorder::modeOf (panel)
+                  << "  Messages waiting: " << MessageLog::getInstance().pendingCount() << std::endl;
+
+        if (pngPath.isNotEmpty() && ! savePng (player.getFrame(), juce::File::getCurrentWorkingDirectory().getChildFile (pngPath)))
+        {
+            std::cerr << "VuskoReplay: cannot write " << pngPath << std::endl;
+            result = 1;
+        }
+
+        auto state = GameRecorder::stateOf (panel);
+
+        for (auto& problem : player.getProblems())
+            std::cerr << "VuskoReplay: the recording does not fit the game: " << problem << std::endl;
+
+        if (! recording.ended)
+            std::cerr << "VuskoReplay: the recording stops without its end: the game crashed or was killed after command "
+                      << player.getCommandsPlayed() << ", and was replayed up to there" << std::endl;
+        else if (state != recording.endState)
+            std::cerr << "VuskoReplay: the replay ends in another state than the recorded game:\n  recorded: "
+                      << recording.endState << "\n  replayed: " << state << std::endl;
+
+        if (! recording.ended || state != recording.endState || ! player.getProblems().isEmpty())
+            result = juce::jmax (result, 3);
+        else
+            std::cout << "The replay ends as the recorded game did." << std::endl;
+
+        panel.setOverlayRunner (nullptr);
+    }
+
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    return result;
+}
+
 int run (int argc, char* argv[])
 {
     long long seed = 1;
@@ -257,6 +392,9 @@ int run (int argc, char* argv[])
     std::string homePath;
     bool showStatus = false;
     juce::StringArray lines;
+    juce::String recordingPath;
+    bool watch = false;
+    double speed = 4.0;
 
     for (int i = 1; i < argc; ++i)
     {
@@ -324,6 +462,22 @@ int run (int argc, char* argv[])
         {
             showStatus = true;
         }
+        else if (arg == "--recording")
+        {
+            if (! needsValue (recordingPath))
+                return usageError ("--recording needs a file");
+        }
+        else if (arg == "--watch")
+        {
+            watch = true;
+        }
+        else if (arg == "--speed")
+        {
+            if (! needsValue (value) || value.getDoubleValue() <= 0.0 || ! value.trim().containsOnly ("0123456789."))
+                return usageError ("--speed needs a number of commands a second, like 4 or 0.5");
+
+            speed = value.getDoubleValue();
+        }
         else if (arg == "--")
         {
             for (++i; i < argc; ++i)
@@ -338,6 +492,17 @@ int run (int argc, char* argv[])
             lines.add (arg);
         }
     }
+
+    if (recordingPath.isNotEmpty())
+    {
+        if (commandsPath.isNotEmpty() || ! lines.isEmpty())
+            return usageError ("a recording brings its own commands: give no script with it");
+
+        return playRecording (recordingPath, homePath, pngPath, framesPath, showStatus, watch, speed);
+    }
+
+    if (watch)
+        return usageError ("--watch shows a recording: give it one with --recording FILE");
 
     if (commandsPath.isNotEmpty())
     {
@@ -500,7 +665,7 @@ int run (int argc, char* argv[])
 
         std::cout << (panel.getEngine().player.name + " " + panel.getEngine().player.title).trim() << "\n"
                   << statusOf (panel)
-                  << "  Mode: " << modeOf (panel)
+                  << "  Mode: " << GameRecorder::modeOf (panel)
                   << "  Messages waiting: " << MessageLog::getInstance().pendingCount() << std::endl;
 
         if (pngPath.isNotEmpty())

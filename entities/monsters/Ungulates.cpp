@@ -1,5 +1,6 @@
 #include "entities/monsters/Ungulates.h"
 
+#include "engine/GameClock.h"
 #include "engine/GameRandom.h"
 #include "entities/MonsterMoves.h"
 
@@ -23,7 +24,7 @@ void Sheep::act (GameEngine& engine)
 
 Ram::Ram() : Monster ("Ram", "Ungulate", 0.8f, 10, 5.0f, 2, 1)
 {
-    auto month = juce::Time::getCurrentTime().getMonth();
+    auto month = GameClock::now().getMonth();
     auto inRut = month == 9 || month == 10; // October or November
     hostile = GameRandom::nextFloat() > (inRut ? 0.15f : 0.85f);
 }

@@ -1,0 +1,341 @@
+#include "app/GameRecorder.h"
+
+#include "app/CommandTable.h"
+#include "app/GameRecord.h"
+#include "app/InventoryDisplay.h"
+#include "app/SetupKeys.h"
+#include "engine/GameClock.h"
+#include "engine/GameRandom.h"
+#include "engine/MessageLog.h"
+#include "records/CounterManager.h"
+#include "records/EnterNameScreen.h"
+#include "records/UserFolder.h"
+
+#include <iostream>
+
+namespace
+{
+/** The largest file of the game's that goes into a recording: far above any level or score. */
+constexpr juce::int64 largestFileKept = 4 * 1024 * 1024;
+
+juce::Time toWholeSeconds (juce::Time time) { return juce::Time (time.toMilliseconds() / 1000 * 1000); }
+
+bool sameDay (juce::Time a, juce::Time b)
+{
+    return a.getYear() == b.getYear() && a.getMonth() == b.getMonth() && a.getDayOfMonth() == b.getDayOfMonth();
+}
+
+/** The files the game may read in a new game: the high score and the bones of earlier games.
+    The last game's levels are deleted before a new game reads any. */
+juce::Array<juce::File> filesTheGameReads()
+{
+    juce::Array<juce::File> files;
+    auto folder = getUserFolder();
+    auto highScore = CounterManager::getHighScoreFile();
+
+    if (highScore.existsAsFile())
+        files.add (highScore);
+
+    auto bones = folder.findChildFiles (juce::File::findFiles, false, "lev*.bon");
+    bones.sort();
+    files.addArray (bones);
+    return files;
+}
+} // namespace
+
+GameRecorder::GameRecorder (juce::int64 seed, ClockSource clockSource) : currentTime (std::move (clockSource))
+{
+    GameRandom::setSeed (seed);
+    clock = toWholeSeconds (currentTime());
+    GameClock::setFixed (clock);
+
+    writeLine (GameRecording::firstLine());
+    writeLine (juce::String ("game ") + JUCE_APPLICATION_VERSION_STRING);
+    writeLine ("seed " + juce::String (seed));
+
+    RecordingEntry start;
+    start.kind = RecordingEntry::clock;
+    start.time = clock;
+    write (start);
+
+    for (auto& file : filesTheGameReads())
+    {
+        RecordingEntry entry;
+        entry.kind = RecordingEntry::file;
+        entry.text = file.getFileName();
+
+        if (file.getSize() <= largestFileKept && GameRecording::isSafeFileName (entry.text) && file.loadFileAsData (entry.bytes))
+            write (entry);
+    }
+}
+
+GameRecorder::~GameRecorder() { finish(); }
+
+void GameRecorder::attach (MainPanel& gamePanel, juce::ApplicationCommandManager* commandManager)
+{
+    panel = &gamePanel;
+    commands = commandManager;
+
+    if (commands != nullptr)
+        write (keysOf (*commands));
+
+    panel->setListener (this);
+}
+
+juce::File GameRecorder::getRecordsFolder() { return getUserFolder().getChildFile ("records"); }
+
+RecordingEntry GameRecorder::keysOf (juce::ApplicationCommandManager& commandManager)
+{
+    RecordingEntry entry;
+    entry.kind = RecordingEntry::keys;
+
+    for (int id = CommandTable::firstCommand; id <= CommandTable::lastCommand; ++id)
+        for (auto& key : commandManager.getKeyMappings()->getKeyPressesAssignedToCommand (id))
+            entry.keyList.emplace_back (id, key.getTextDescription());
+
+    return entry;
+}
+
+juce::String GameRecorder::modeOf (MainPanel& gamePanel)
+{
+    if (gamePanel.hasQuit())
+        return "quit";
+
+    if (gamePanel.isTitleShown())
+        return "title";
+
+    if (gamePanel.isIntroShown())
+        return "story";
+
+    return gamePanel.getEngine().gameOver ? "game over" : "play";
+}
+
+juce::String GameRecorder::stateOf (MainPanel& gamePanel)
+{
+    auto& engine = gamePanel.getEngine();
+    auto& player = engine.player;
+    return modeOf (gamePanel) + "; " + (player.name + " " + player.title).trim() + "; turn " + juce::String (player.turns)
+         + "; health " + juce::String (player.health) + " (" + juce::String (player.maxHealth) + "); level "
+         + juce::String (engine.levelNumber) + "; score " + juce::String (CounterManager::getInstance().totalScore())
+         + "; messages waiting " + juce::String (MessageLog::getInstance().pendingCount());
+}
+
+void GameRecorder::keepNewest (const juce::File& folder, const juce::String& pattern, int count)
+{
+    auto files = folder.findChildFiles (juce::File::findFiles, false, pattern);
+    files.sort();
+
+    for (int i = 0; i < files.size() - count; ++i)
+        files.getReference (i).deleteFile();
+}
+
+void GameRecorder::commandStarting (int commandID)
+{
+    endRun();
+    followClock();
+
+    // A game starts with the first key that leaves the title: name entry or the tutorial.
+    if (stream == nullptr && panel->isTitleShown()
+        && (commandID == CommandTable::showNextMessage || commandID == CommandTable::thing))
+        startFile();
+
+    RecordingEntry entry;
+    entry.kind = RecordingEntry::command;
+    entry.number = commandID;
+    write (entry);
+
+    // A wanderer's death may leave their rucksack on the floor; the record lists what they carried.
+    carried = GameRecord::rucksackOf (panel->getEngine().player);
+}
+
+void GameRecorder::commandFinished (int)
+{
+    endRun();
+    deepestLevel = juce::jmax (deepestLevel, panel->getEngine().levelNumber);
+
+    if (stream != nullptr && ! recordWritten && (panel->getEngine().gameOver || panel->hasQuit()))
+        writeRecord (! panel->getEngine().gameOver);
+
+    if (stream != nullptr)
+        stream->flush();
+}
+
+void GameRecorder::overlayClosed (juce::Component& overlay)
+{
+    endRun();
+    RecordingEntry entry;
+
+    if (auto* inventory = dynamic_cast<InventoryDisplay*> (&overlay))
+    {
+        // The pages turned, then the row chosen on the last one, or no choice.
+        entry.kind = RecordingEntry::choose;
+        entry.text = "space";
+
+        for (int page = 0; page < inventory->getFirstShown() / InventoryDisplay::rowsPerPage; ++page)
+            write (entry);
+
+        auto index = panel->getEngine().player.inventory.indexOf (inventory->getChosenItem());
+        auto row = index - inventory->getFirstShown();
+        entry.text = inventory->getChosenItem() != nullptr && row >= 0 && row < InventoryDisplay::rowsPerPage
+                         ? juce::String::charToString ((juce::juce_wchar) ('a' + row))
+                         : juce::String ("escape");
+        write (entry);
+        return;
+    }
+
+    if (auto* nameScreen = dynamic_cast<EnterNameScreen*> (&overlay))
+    {
+        entry.kind = RecordingEntry::name;
+        entry.text = nameScreen->getName();
+        write (entry);
+        return;
+    }
+
+    entry.kind = RecordingEntry::close;
+    write (entry);
+
+    // The key setup may have changed the keys the tutorial's hints show.
+    if (dynamic_cast<SetupKeys*> (&overlay) != nullptr && commands != nullptr)
+        write (keysOf (*commands));
+}
+
+void GameRecorder::timerTicking()
+{
+    followClock();
+    countInRun (RecordingEntry::tick);
+}
+
+void GameRecorder::painting()
+{
+    followClock();
+    countInRun (RecordingEntry::paint);
+}
+
+void GameRecorder::followClock()
+{
+    // The game's calendar rules read days only: a new entry is needed when the day changes.
+    auto now = toWholeSeconds (currentTime());
+
+    if (sameDay (now, clock))
+        return;
+
+    endRun();
+    clock = now;
+    GameClock::setFixed (clock);
+
+    RecordingEntry entry;
+    entry.kind = RecordingEntry::clock;
+    entry.time = clock;
+    write (entry);
+}
+
+void GameRecorder::countInRun (RecordingEntry::Kind kind)
+{
+    if (run.number > 0 && run.kind != kind)
+        endRun();
+
+    run.kind = kind;
+    ++run.number;
+}
+
+void GameRecorder::endRun()
+{
+    if (run.number > 0)
+    {
+        auto entry = run;
+        run.number = 0;
+        write (entry);
+    }
+}
+
+void GameRecorder::write (const RecordingEntry& entry) { writeLine (GameRecording::lineFor (entry)); }
+
+void GameRecorder::writeLine (const juce::String& line)
+{
+    if (failed || finished)
+        return;
+
+    if (stream == nullptr)
+    {
+        buffered << line << "\n";
+        return;
+    }
+
+    if (! stream->writeText (line + "\n", false, false, nullptr))
+    {
+        std::cerr << "Vusko: cannot write the recording " << recordingFile.getFullPathName() << std::endl;
+        failed = true;
+    }
+}
+
+void GameRecorder::startFile()
+{
+    auto folder = getRecordsFolder();
+
+    if (! folder.createDirectory())
+    {
+        std::cerr << "Vusko: cannot make the folder " << folder.getFullPathName() << "; this game is not recorded" << std::endl;
+        failed = true;
+        return;
+    }
+
+    auto stamp = currentTime().formatted ("%Y-%m-%d_%H-%M-%S");
+    recordingFile = folder.getChildFile (stamp + ".recording");
+
+    for (int n = 2; recordingFile.exists() || folder.getChildFile (recordingFile.getFileNameWithoutExtension() + ".txt").exists(); ++n)
+        recordingFile = folder.getChildFile (stamp + "_" + juce::String (n) + ".recording");
+
+    recordFile = recordingFile.withFileExtension ("txt");
+    stream = std::make_unique<juce::FileOutputStream> (recordingFile);
+
+    if (! stream->openedOk())
+    {
+        std::cerr << "Vusko: cannot write the recording " << recordingFile.getFullPathName() << std::endl;
+        stream.reset();
+        failed = true;
+        return;
+    }
+
+    auto start = buffered;
+    buffered = {};
+    writeLine (start.trimCharactersAtEnd ("\n"));
+    stream->flush();
+    keepNewest (folder, "*.recording", filesKept);
+}
+
+void GameRecorder::writeRecord (bool quit)
+{
+    recordWritten = true;
+    auto& engine = panel->getEngine();
+    auto died = engine.gameOver && engine.player.health <= 0;
+    auto text = GameRecord::write (engine, GameRecord::endingOf (engine, quit), deepestLevel, engine.gameOver,
+                                   died ? carried : GameRecord::rucksackOf (engine.player));
+
+    if (! replaceFileAtomically (recordFile, juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8())))
+        std::cerr << "Vusko: cannot write the game's record " << recordFile.getFullPathName() << std::endl;
+
+    keepNewest (getRecordsFolder(), "*.txt", filesKept);
+}
+
+void GameRecorder::finish()
+{
+    if (finished)
+        return;
+
+    if (panel != nullptr)
+        panel->setListener (nullptr);
+
+    if (stream != nullptr)
+    {
+        endRun();
+
+        if (! recordWritten)
+            writeRecord (true);
+
+        writeLine ("end " + stateOf (*panel));
+        stream->flush();
+        stream.reset();
+    }
+
+    finished = true;
+}

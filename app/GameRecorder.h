@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/GameRecording.h"
+#include "app/MainPanel.h"
+
+#include <functional>
+
+/** Keeps every game the window plays, in the "records" folder of the user folder:
+
+    - "<date and time>.recording": everything the game needs to play itself again exactly
+      (see GameRecording), appended and flushed after every command, so that a crash leaves it
+      up to the crash;
+    - "<date and time>.txt": the game's record (see GameRecord), written whole when the game ends.
+
+    The newest 100 of each are kept. Built before the game panel: it seeds the random source and
+    fixes the clock the game reads, so that both are known to the recording; the game's own files
+    are never touched. */
+class GameRecorder final : public MainPanel::Listener
+{
+public:
+    static constexpr int filesKept = 100;
+
+    using ClockSource = std::function<juce::Time()>;
+
+    /** Seeds the game's random source and fixes its clock: call before the panel is built. The
+        clock source tells the time (the system's clock unless a test fixes it). */
+    explicit GameRecorder (juce::int64 seed, ClockSource clockSource = &juce::Time::getCurrentTime);
+    ~GameRecorder() override;
+
+    /** Starts listening to the panel; the keys are those the game starts with. */
+    void attach (MainPanel& panel, juce::ApplicationCommandManager* commands);
+
+    /** Writes the record when a game ran without one, and the recording's end; the destructor
+        does it too. */
+    void finish();
+
+    const juce::File& getRecordingFile() const { return recordingFile; }
+    const juce::File& getRecordFile() const { return recordFile; }
+
+    static juce::File getRecordsFolder();
+
+    /** The game's state at its end, as the recording's "end" line and the replay write it. */
+    static juce::String stateOf (MainPanel& panel);
+    static juce::String modeOf (MainPanel& panel);
+
+    /** The keys of the game's commands, in command order. */
+    static RecordingEntry keysOf (juce::ApplicationCommandManager& commands);
+
+    /** Deletes all but the newest files matching the pattern (their names sort by date). */
+    static void keepNewest (const juce::File& folder, const juce::String& pattern, int count);
+
+    // MainPanel::Listener
+    void commandStarting (int commandID) override;
+    void commandFinished (int commandID) override;
+    void overlayClosed (juce::Component& overlay) override;
+    void timerTicking() override;
+    void painting() override;
+
+private:
+    void write (const RecordingEntry& entry);
+    void writeLine (const juce::String& line);
+    void countInRun (RecordingEntry::Kind kind);
+    void endRun();
+    void followClock();
+    void startFile();
+    void writeRecord (bool quit);
+
+    MainPanel* panel = nullptr;
+    juce::ApplicationCommandManager* commands = nullptr;
+    juce::String buffered;
+    std::unique_ptr<juce::FileOutputStream> stream;
+    juce::File recordingFile, recordFile;
+    RecordingEntry run;
+    ClockSource currentTime;
+    juce::Time clock;
+    juce::StringArray carried;
+    int deepestLevel = 1;
+    bool recordWritten = false;
+    bool finished = false;
+    bool failed = false;
+};

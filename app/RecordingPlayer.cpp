@@ -1,0 +1,211 @@
+#include "app/RecordingPlayer.h"
+
+#include "app/CommandTable.h"
+#include "app/InventoryDisplay.h"
+#include "app/SetupKeys.h"
+#include "engine/GameClock.h"
+#include "engine/GameRandom.h"
+#include "records/EnterNameScreen.h"
+#include "records/UserFolder.h"
+
+namespace
+{
+juce::KeyPress keyFor (const juce::String& word)
+{
+    if (word == "space")     return juce::KeyPress (juce::KeyPress::spaceKey, {}, ' ');
+    if (word == "escape")    return juce::KeyPress (juce::KeyPress::escapeKey);
+    if (word == "return")    return juce::KeyPress (juce::KeyPress::returnKey);
+    if (word == "tab")       return juce::KeyPress (juce::KeyPress::tabKey);
+    if (word == "backspace") return juce::KeyPress (juce::KeyPress::backspaceKey);
+    return juce::KeyPress ((int) word[0], {}, word[0]);
+}
+
+juce::String describe (const RecordingEntry& entry) { return "\"" + GameRecording::lineFor (entry).upToFirstOccurrenceOf ("\n", false, false) + "\""; }
+} // namespace
+
+RecordingPlayer::RecordingPlayer (const GameRecording& gameRecording) : recording (gameRecording) {}
+
+bool RecordingPlayer::prepare()
+{
+    // The header's entries come before the game exists: the clock and the files it reads first.
+    for (auto& entry : recording.entries)
+    {
+        if (entry.kind == RecordingEntry::clock)
+        {
+            GameClock::setFixed (entry.time);
+            break;
+        }
+    }
+
+    for (auto& entry : recording.entries)
+    {
+        if (entry.kind != RecordingEntry::file || ! GameRecording::isSafeFileName (entry.text))
+            continue;
+
+        if (! replaceFileAtomically (getUserFolder().getChildFile (entry.text), entry.bytes))
+        {
+            problems.add ("cannot write " + entry.text + " into the user folder");
+            return false;
+        }
+    }
+
+    GameRandom::setSeed (recording.seed);
+    return true;
+}
+
+void RecordingPlayer::attach (MainPanel& gamePanel, juce::ApplicationCommandManager* commandManager)
+{
+    panel = &gamePanel;
+    commands = commandManager;
+    panel->setOverlayRunner (this);
+}
+
+bool RecordingPlayer::step()
+{
+    if (isFinished())
+        return false;
+
+    auto& entry = recording.entries[position++];
+
+    if (! playShared (entry))
+        playOutsideOverlay (entry);
+
+    return true;
+}
+
+bool RecordingPlayer::playShared (const RecordingEntry& entry)
+{
+    switch (entry.kind)
+    {
+        case RecordingEntry::tick:
+            for (int i = 0; i < entry.number; ++i)
+                panel->timerCallback();
+            return true;
+
+        case RecordingEntry::paint:
+            paintFrames (entry.number);
+            return true;
+
+        case RecordingEntry::clock:
+            GameClock::setFixed (entry.time);
+            return true;
+
+        case RecordingEntry::keys:
+            applyKeys (entry);
+            return true;
+
+        case RecordingEntry::file:
+            return true;
+
+        default:
+            return false;
+    }
+}
+
+bool RecordingPlayer::playOutsideOverlay (const RecordingEntry& entry)
+{
+    if (entry.kind == RecordingEntry::command)
+    {
+        panel->perform (entry.number);
+        ++commandsPlayed;
+
+        if (onCommand)
+            onCommand (entry.number);
+
+        return true;
+    }
+
+    problems.add ("entry " + juce::String ((int) position) + ": " + describe (entry) + " answers no open overlay");
+    return false;
+}
+
+void RecordingPlayer::paintFrames (int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        {
+            juce::Graphics g (frame);
+            panel->paintEntireComponent (g, true);
+        }
+
+        ++framesPainted;
+
+        if (onFrame)
+            onFrame();
+    }
+}
+
+void RecordingPlayer::applyKeys (const RecordingEntry& entry)
+{
+    if (commands == nullptr)
+        return;
+
+    auto& mappings = *commands->getKeyMappings();
+
+    for (int id = CommandTable::firstCommand; id <= CommandTable::lastCommand; ++id)
+        mappings.clearAllKeyPresses (id);
+
+    for (auto& key : entry.keyList)
+        if (CommandTable::find (key.first) != nullptr)
+            mappings.addKeyPress (key.first, juce::KeyPress::createFromDescription (key.second));
+}
+
+void RecordingPlayer::run (juce::Component& gamePanel, juce::Component& overlay)
+{
+    // Shown over the panel, as in the window, so that the frames painted meanwhile show it.
+    gamePanel.addAndMakeVisible (overlay);
+    answerOverlay (overlay);
+    gamePanel.removeChildComponent (&overlay);
+}
+
+void RecordingPlayer::answerOverlay (juce::Component& overlay)
+{
+    auto* inventory = dynamic_cast<InventoryDisplay*> (&overlay);
+    auto* nameScreen = dynamic_cast<EnterNameScreen*> (&overlay);
+
+    while (! isFinished())
+    {
+        auto& entry = recording.entries[position];
+
+        if (entry.kind == RecordingEntry::command)
+            break;
+
+        ++position;
+
+        if (playShared (entry))
+            continue;
+
+        if (entry.kind == RecordingEntry::choose && inventory != nullptr)
+        {
+            auto pageBefore = inventory->getFirstShown();
+            inventory->keyPressed (keyFor (entry.text));
+
+            // Space on a page that more follow turns it; every other key closes the rucksack.
+            if (inventory->getFirstShown() == pageBefore)
+                return;
+
+            continue;
+        }
+
+        if (entry.kind == RecordingEntry::name && nameScreen != nullptr)
+        {
+            nameScreen->getEditor().setText (entry.text, false);
+            nameScreen->textEditorReturnKeyPressed (nameScreen->getEditor());
+            return;
+        }
+
+        if (entry.kind == RecordingEntry::close && inventory == nullptr && nameScreen == nullptr)
+            return;
+
+        problems.add ("entry " + juce::String ((int) position) + ": " + describe (entry) + " does not answer the open overlay");
+        return;
+    }
+
+    // The recording stops, or goes on to the next command, with the overlay open: it is closed
+    // the way escape closes it, and the replay says so.
+    if (! isFinished())
+        problems.add ("entry " + juce::String ((int) position + 1) + ": a command comes while an overlay waits for its answer");
+
+    if (inventory != nullptr)
+        inventory->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+}

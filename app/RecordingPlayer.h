@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/GameRecording.h"
+#include "app/MainPanel.h"
+#include "app/OverlayRunner.h"
+
+#include <functional>
+
+/** Plays a recorded game again through a real game panel without a window: the commands, the
+    overlays' answers, the timer's ticks and the paints, in their recorded order.
+
+    prepare() comes before the panel is built (the files the game read go into the user folder,
+    the seed and the clock are set); attach() then takes the panel, and step() plays one entry
+    after another. The overlays are answered from the recording while they are open, shown as
+    children of the panel so that the frames show them. What does not fit the recording (an
+    overlay with no answer, an answer for no overlay) is listed in getProblems(). */
+class RecordingPlayer final : public OverlayRunner
+{
+public:
+    explicit RecordingPlayer (const GameRecording& recording);
+
+    /** Writes the recorded files into the (fresh) user folder, seeds the random source and fixes
+        the clock. False, with the reason in getProblems(), when a file cannot be written. */
+    bool prepare();
+
+    void attach (MainPanel& panel, juce::ApplicationCommandManager* commands);
+
+    /** Plays the next entry; false when none is left. */
+    bool step();
+    bool isFinished() const { return position >= recording.entries.size(); }
+    bool nextIsCommand() const { return ! isFinished() && recording.entries[position].kind == RecordingEntry::command; }
+
+    /** The last frame painted, 800 x 600. */
+    const juce::Image& getFrame() const { return frame; }
+    int getFramesPainted() const { return framesPainted; }
+    int getCommandsPlayed() const { return commandsPlayed; }
+
+    const juce::StringArray& getProblems() const { return problems; }
+
+    /** Called after every frame painted, and after every command with its number. */
+    std::function<void()> onFrame;
+    std::function<void (int commandID)> onCommand;
+
+    void run (juce::Component& panel, juce::Component& overlay) override;
+
+private:
+    bool playOutsideOverlay (const RecordingEntry& entry);
+    bool playShared (const RecordingEntry& entry);
+    void paintFrames (int count);
+    void applyKeys (const RecordingEntry& entry);
+    void answerOverlay (juce::Component& overlay);
+
+    const GameRecording& recording;
+    MainPanel* panel = nullptr;
+    juce::ApplicationCommandManager* commands = nullptr;
+    size_t position = 0;
+    juce::Image frame { juce::Image::ARGB, 800, 600, true };
+    int framesPainted = 0;
+    int commandsPlayed = 0;
+    juce::StringArray problems;
+};
