@@ -1,16 +1,26 @@
 #include "app/GameRecording.h"
 
+#include <cerrno>
+#include <cstdlib>
+
 namespace
 {
 bool parseWhole (const juce::String& text, juce::int64 limit, juce::int64& value)
 {
     auto digits = text.startsWithChar ('-') ? text.substring (1) : text;
 
-    if (digits.isEmpty() || digits.length() > 18 || ! digits.containsOnly ("0123456789"))
+    if (digits.isEmpty() || digits.length() > 19 || ! digits.containsOnly ("0123456789"))
         return false;
 
-    value = text.getLargeIntValue();
-    return value >= -limit && value <= limit;
+    errno = 0;
+    auto read = std::strtoll (text.toRawUTF8(), nullptr, 10);
+
+    // The seed may be any 64-bit number; other numbers are bounded on both sides alike.
+    if (errno == ERANGE || (limit < std::numeric_limits<juce::int64>::max() && (read < -limit || read > limit)))
+        return false;
+
+    value = (juce::int64) read;
+    return true;
 }
 
 bool parseTime (const juce::String& text, juce::Time& time)
@@ -122,7 +132,7 @@ juce::String readLine (const juce::String& line, GameRecording& recording)
 
     if (keyword == "seed")
     {
-        if (! parseWhole (rest, std::numeric_limits<juce::int64>::max() / 2, recording.seed))
+        if (! parseWhole (rest, std::numeric_limits<juce::int64>::max(), recording.seed))
             return "the seed \"" + rest.substring (0, 40) + "\" is no whole number";
 
         return {};

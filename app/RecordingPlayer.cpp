@@ -58,6 +58,10 @@ void RecordingPlayer::attach (MainPanel& gamePanel, juce::ApplicationCommandMana
     panel = &gamePanel;
     commands = commandManager;
     panel->setOverlayRunner (this);
+
+    // The recording holds every tick the game had; the panel's own timer must add none, even
+    // while a window's message loop runs.
+    panel->stopTimer();
 }
 
 bool RecordingPlayer::step()

@@ -269,6 +269,12 @@ int playRecording (const juce::String& path, const std::string& homePath, const 
         return 1;
     }
 
+    // The framework takes a program with a window for a standalone application only when it has
+    // an application factory; only then does it keep X's harmless errors (a missing window
+    // manager's atoms, on a bare X server) from ending the program. No application is made.
+    if (watch)
+        juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
+
     juce::ScopedJuceInitialiser_GUI juceSession;
     QuilletLAF lookAndFeel;
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);

@@ -507,6 +507,18 @@ TEST (GameRecordingFormat, QuotedTextsComeBackAsWritten)
     }
 }
 
+TEST (GameRecordingFormat, EverySeedReadsBack)
+{
+    for (auto seed : { std::numeric_limits<juce::int64>::min(), (juce::int64) -1, (juce::int64) 0, std::numeric_limits<juce::int64>::max() })
+    {
+        auto bytes = "Vusko recording 1\ngame 0.10\nseed " + juce::String (seed) + "\n";
+        GameRecording recording;
+        juce::String error;
+        ASSERT_TRUE (GameRecording::parse (juce::MemoryBlock (bytes.toRawUTF8(), bytes.getNumBytesAsUTF8()), recording, error)) << error;
+        EXPECT_EQ (recording.seed, seed);
+    }
+}
+
 TEST (GameRecordingFormat, DamagedRecordingsAreRefusedWithAClearReason)
 {
     const juce::String header ("Vusko recording 1\ngame 0.10\nseed 1\n");
@@ -526,6 +538,7 @@ TEST (GameRecordingFormat, DamagedRecordingsAreRefusedWithAClearReason)
         { std::string ("Vusko recording 1\ngame 0.10\nseed \xff\xfe\n"), "the file is not text (it holds bytes that are no UTF-8)" },
         { std::string ("Vusko recording 1\ngame 0.10\0seed 1\n", 37), "the file is not text (it holds bytes that are no UTF-8)" },
         { (header + "seed 99999999999999999999999\n").toStdString(), "line 4: the seed \"99999999999999999999999\" is no whole number" },
+        { (header + "seed -9223372036854775809\n").toStdString(), "line 4: the seed \"-9223372036854775809\" is no whole number" },
         { (header + "command 12x\n").toStdString(), "line 4: \"12x\" is no count for command" },
         { (header + "tick 0\n").toStdString(), "line 4: \"0\" is no count for tick" },
         { (header + "paint 100000000\n").toStdString(), "line 4: \"100000000\" is no count for paint" },

@@ -1,0 +1,87 @@
+#!/bin/bash
+# A game played in the real window is kept: its record and its recording are in the user folder,
+# and the recording plays the same game again, headless and in a window of its own.
+#
+#   1. A game with a name, moves, the rucksack paged and closed, a look, then alt+q.
+#   2. The records folder holds one ".recording" and one ".txt" that says the game was quit.
+#   3. VuskoReplay --recording plays it headless to the recorded end, and its last frame is the
+#      window's last picture (the timer's blink may have painted once more since: any of the
+#      last three frames will do).
+#   4. VuskoReplay --recording --watch shows it in a window to its end; q closes it.
+#
+#   recording.sh GAME_BINARY REPLAY_BINARY [ARTEFACTS]
+set -u
+source "$(dirname "$0")/lib.sh"
+
+e2eBegin recording "${1:?usage: recording.sh GAME_BINARY REPLAY_BINARY [ARTEFACTS]}" "${3:-${VUSKO_ARTEFACTS:-build/artefacts}}"
+useReplay "${2:?usage: recording.sh GAME_BINARY REPLAY_BINARY [ARTEFACTS]}"
+
+startGame
+press space
+settle
+typeText "Rita"
+press Return
+settle
+press space
+settle
+
+for key in h j period comma l k i space Escape semicolon y n; do
+    press "$key"
+    settle 0.3
+done
+
+settle 1
+shoot recording-1-window.png
+press alt+q
+waitForExit 10 "alt+q in the game"
+
+records="$HOME/.config/.Vusko/records"
+recordings=("$records"/*.recording)
+[ ${#recordings[@]} -eq 1 ] && [ -s "${recordings[0]}" ] || fail "no single recording in $records: $(ls "$records" 2>&1)"
+recording=${recordings[0]}
+record="${recording%.recording}.txt"
+[ -s "$record" ] || fail "no record beside $recording"
+grep -q "^Rita the wanderer$" "$record" || fail "the record does not name Rita: $(head -5 "$record")"
+grep -q "^Quit on level 1\.$" "$record" || fail "the record does not say the game was quit: $(head -5 "$record")"
+cp "$recording" "$record" "$artefacts/"
+
+# Headless: the same end, and the window's last picture among the last frames.
+mkdir -p "$work/frames"
+"$replay" --recording "$recording" --frames "$work/frames" > "$work/replay.out" 2> "$work/replay.err" \
+    || fail "the headless replay did not end as recorded: $(cat "$work/replay.err")"
+grep -q "^The replay ends as the recorded game did\.$" "$work/replay.out" || fail "no verdict from the replay: $(cat "$work/replay.out")"
+
+matched=""
+for frame in $(ls "$work/frames" | sort | tail -n 3); do
+    [ "$(pixelsOf "$work/frames/$frame")" = "$(pixelsOf "$artefacts/recording-1-window.png")" ] && matched=$frame
+done
+[ -n "$matched" ] || { cp "$work/frames/$(ls "$work/frames" | sort | tail -n 1)" "$artefacts/recording-2-replayed.png"; fail "the replay's last frames differ from the window's last picture"; }
+note "the headless replay's $matched is the window's last picture"
+
+# In a window: the replay's own window plays to the end, shows the last frame, and q closes it.
+"$replay" --recording "$recording" --watch --speed 40 > "$work/watch.out" 2> "$work/watch.err" &
+watchPid=$!
+watchWindow=""
+for _ in $(seq 1 150); do
+    kill -0 "$watchPid" 2>/dev/null || fail "the watching replay ended before its window showed: $(cat "$work/watch.err")"
+    watchWindow=$(xdotool search --onlyvisible --name '^Vusko replay' 2>/dev/null | head -n 1)
+    [ -n "$watchWindow" ] && break
+    sleep 0.2
+done
+[ -n "$watchWindow" ] || fail "no window of the watching replay"
+
+ended=""
+for _ in $(seq 1 300); do
+    xdotool getwindowname "$watchWindow" 2>/dev/null | grep -q "the end" && { ended=yes; break; }
+    sleep 0.1
+done
+[ -n "$ended" ] || fail "the watching replay did not reach the end: $(xdotool getwindowname "$watchWindow")"
+
+xdotool windowfocus --sync "$watchWindow"
+xdotool key --delay 120 q
+for _ in $(seq 1 100); do kill -0 "$watchPid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$watchPid" 2>/dev/null && fail "q did not close the watching replay"
+wait "$watchPid" || fail "the watched replay did not end as recorded: $(cat "$work/watch.err")"
+grep -q "^The replay ends as the recorded game did\.$" "$work/watch.out" || fail "no verdict from the watched replay"
+
+echo "PASS: the game's record and recording were kept, and the recording replays to the same end headless and in a window; files in $artefacts"
