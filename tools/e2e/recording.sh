@@ -2,12 +2,14 @@
 # A game played in the real window is kept: its record and its recording are in the user folder,
 # and the recording plays the same game again, headless and in a window of its own.
 #
-#   1. A game with a name, moves, the rucksack paged and closed, a look, then alt+q.
-#   2. The records folder holds one ".recording" and one ".txt" that says the game was quit.
-#   3. VuskoReplay --recording plays it headless to the recorded end, and its last frame is the
+#   1. A game with a name, moves, the rucksack paged and closed, a look, then alt+q; the
+#      tutorial to its end; a game on level 45 rested until its wanderer dies.
+#   2. After each, the records folder holds its ".recording" and its ".txt", which says how the
+#      game ended.
+#   3. VuskoReplay --recording plays each headless to the recorded end, and its last frame is the
 #      window's last picture (the timer's blink may have painted once more since: any of the
 #      last three frames will do).
-#   4. VuskoReplay --recording --watch shows it in a window to its end; q closes it.
+#   4. VuskoReplay --recording --watch shows the first in a window to its end; q closes it.
 #
 #   recording.sh GAME_BINARY REPLAY_BINARY [ARTEFACTS]
 set -u
@@ -36,27 +38,76 @@ press alt+q
 waitForExit 10 "alt+q in the game"
 
 records="$HOME/.config/.Vusko/records"
-recordings=("$records"/*.recording)
-[ ${#recordings[@]} -eq 1 ] && [ -s "${recordings[0]}" ] || fail "no single recording in $records: $(ls "$records" 2>&1)"
-recording=${recordings[0]}
-record="${recording%.recording}.txt"
-[ -s "$record" ] || fail "no record beside $recording"
-grep -q "^Rita the wanderer$" "$record" || fail "the record does not name Rita: $(head -5 "$record")"
-grep -q "^Quit on level 1\.$" "$record" || fail "the record does not say the game was quit: $(head -5 "$record")"
-cp "$recording" "$record" "$artefacts/"
 
-# Headless: the same end, and the window's last picture among the last frames.
-mkdir -p "$work/frames"
-"$replay" --recording "$recording" --frames "$work/frames" > "$work/replay.out" 2> "$work/replay.err" \
-    || fail "the headless replay did not end as recorded: $(cat "$work/replay.err")"
-grep -q "^The replay ends as the recorded game did\.$" "$work/replay.out" || fail "no verdict from the replay: $(cat "$work/replay.out")"
+# checkKept NUMBER NAME ENDING SHOT: the NUMBER-th game's record names NAME and ENDING (a pattern
+# for grep), and its recording replays headless to the recorded end, one of its last three
+# frames being the window's picture SHOT.
+checkKept()
+{
+    local number=$1 name=$2 ending=$3 shot=$4
+    local recordings=("$records"/*.recording)
+    [ ${#recordings[@]} -eq "$number" ] || fail "$number recordings expected in $records: $(ls "$records" 2>&1)"
+    recording=${recordings[$((number - 1))]}
+    local record="${recording%.recording}.txt"
+    [ -s "$record" ] || fail "no record beside $recording"
+    grep -q "^$name the wanderer$" "$record" || fail "the record does not name $name: $(head -5 "$record")"
+    grep -q "^$ending$" "$record" || fail "the record does not say \"$ending\": $(head -5 "$record")"
+    cp "$recording" "$record" "$artefacts/"
 
-matched=""
-for frame in $(ls "$work/frames" | sort | tail -n 3); do
-    [ "$(pixelsOf "$work/frames/$frame")" = "$(pixelsOf "$artefacts/recording-1-window.png")" ] && matched=$frame
+    rm -rf "$work/frames"
+    mkdir -p "$work/frames"
+    "$replay" --recording "$recording" --frames "$work/frames" > "$work/replay.out" 2> "$work/replay.err" \
+        || fail "the headless replay of game $number did not end as recorded: $(cat "$work/replay.err")"
+    grep -q "^The replay ends as the recorded game did\.$" "$work/replay.out" || fail "no verdict from the replay: $(cat "$work/replay.out")"
+
+    local matched="" frame
+    for frame in $(ls "$work/frames" | sort | tail -n 3); do
+        [ "$(pixelsOf "$work/frames/$frame")" = "$(pixelsOf "$artefacts/$shot")" ] && matched=$frame
+    done
+    [ -n "$matched" ] || { cp "$work/frames/$(ls "$work/frames" | sort | tail -n 1)" "$artefacts/replayed-$shot"; fail "the replay's last frames differ from the window's $shot"; }
+    note "game $number: the headless replay's $matched is the window's last picture"
+}
+
+checkKept 1 Rita "Quit on level 1\." recording-1-window.png
+firstRecording=$recording
+
+# The tutorial to its end.
+startGame
+press t
+settle
+for key in b b b j j j shift+period shift+comma; do
+    press "$key"
+    settle 0.3
 done
-[ -n "$matched" ] || { cp "$work/frames/$(ls "$work/frames" | sort | tail -n 1)" "$artefacts/recording-2-replayed.png"; fail "the replay's last frames differ from the window's last picture"; }
-note "the headless replay's $matched is the window's last picture"
+settle 1
+shoot recording-2-tutorial.png
+presses=0
+while gameIsRunning && [ $presses -lt 40 ]; do press space; settle 0.3; presses=$((presses + 1)); done
+waitForExit 10 "space on the tutorial's last page"
+checkKept 2 Bob "Finished the tutorial\." recording-2-tutorial.png
+
+# A death deep down: rest until the record of the game's end is written.
+startGame
+press space
+settle
+typeText "Depth 45 Mort"
+press Return
+settle
+press space
+settle
+for _ in $(seq 1 30); do
+    [ "$(ls "$records"/*.txt | wc -l)" -ge 3 ] && break
+    gameIsRunning || fail "the game ended before its wanderer died"
+    xdotool key --delay 60 period period period period period period period period period period
+done
+[ "$(ls "$records"/*.txt | wc -l)" -ge 3 ] || fail "300 rests on level 45 and the wanderer lives"
+settle 1.5
+shoot recording-3-death.png
+presses=0
+while gameIsRunning && [ $presses -lt 40 ]; do press space; settle 0.3; presses=$((presses + 1)); done
+waitForExit 10 "space on the game over page"
+checkKept 3 "Depth 45 Mort" "Killed by an\? .* on level 45\." recording-3-death.png
+recording=$firstRecording
 
 # In a window: the replay's own window plays to the end, shows the last frame, and q closes it.
 "$replay" --recording "$recording" --watch --speed 40 > "$work/watch.out" 2> "$work/watch.err" &
