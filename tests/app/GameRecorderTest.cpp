@@ -10,6 +10,7 @@
 #include "app/MainPanel.h"
 #include "app/RecordingPlayer.h"
 #include "engine/GameClock.h"
+#include "engine/GameRandom.h"
 #include "engine/MessageLog.h"
 #include "entities/Registries.h"
 #include "entities/items/Minerals.h"
@@ -443,29 +444,62 @@ TEST_F (RecordedGameTest, AGameCutOffReplaysUpToItsLastCommand)
     EXPECT_TRUE (replayed.state.startsWith ("play; Bob the wanderer; turn " + juce::String (turns) + ";")) << replayed.state;
 }
 
-TEST_F (RecordedGameTest, TheGamesOwnFilesAreWrittenAsWithoutRecording)
+namespace
 {
-    startRecording (11);
-    overlays.name = "Fay";
-    perform ({ showNextMessage, showNextMessage, rest, CommandTable::quit });
+/** Every file of the user folder but the records, by name, with its bytes. */
+std::map<juce::String, std::vector<unsigned char>> gameFiles()
+{
+    std::map<juce::String, std::vector<unsigned char>> files;
+
+    for (auto& entry : juce::RangedDirectoryIterator (getUserFolder(), false, "*", juce::File::findFiles))
+        files[entry.getFile().getFileName()] = readBytes (entry.getFile());
+
+    return files;
+}
+} // namespace
+
+TEST_F (RecordedGameTest, TheGamesOwnFilesAreByteForByteAsWithoutRecording)
+{
+    // A game that leaves levels, bones and a high score behind, once recorded...
+    auto play = [this]
+    {
+        overlays.name = "Depth 30 Ann";
+        perform ({ showNextMessage, showNextMessage });
+
+        for (int i = 0; i < 3000 && ! panel->getEngine().gameOver; ++i)
+            perform (i % 3 == 2 ? goUpstairs : rest);
+
+        leaveGameOver();
+    };
+
+    startRecording (424242);
+    play();
     recorder->finish();
+    auto recorded = gameFiles();
+    ASSERT_TRUE (GameRecorder::getRecordsFolder().isDirectory());
+    EXPECT_GE (recorded.size(), 2u); // the first level kept by the jump, and the high score
+    EXPECT_EQ (recorded.count ("high.score"), 1u);
 
-    // Only the records folder is new in the user folder.
-    auto names = juce::StringArray();
+    // ... and once more in a fresh home without a recorder: the same seed and day, the same files.
+    recorder.reset();
+    panel.reset();
+    auto home = juce::File (juce::String (std::getenv ("HOME"))).getChildFile ("plain-home");
+    home.createDirectory();
+    setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+    start.restore();
+    MessageLog::getInstance().clear();
+    CounterManager::getInstance().reset();
+    GameRandom::setSeed (424242);
+    GameClock::setFixed (now);
+    commandsPerformed = 0;
 
-    for (auto& entry : juce::RangedDirectoryIterator (getUserFolder(), false, "*", juce::File::findFilesAndDirectories))
-        names.add (entry.getFile().getFileName());
+    panel = std::make_unique<MainPanel>();
+    panel->setOverlayRunner (&overlays);
+    paint();
+    play();
 
-    names.sort (false);
-    EXPECT_EQ (names.joinIntoString (" "), "records");
-
-    juce::StringArray kept;
-
-    for (auto& entry : juce::RangedDirectoryIterator (GameRecorder::getRecordsFolder(), false, "*", juce::File::findFiles))
-        kept.add (entry.getFile().getFileName());
-
-    kept.sort (false);
-    EXPECT_EQ (kept, juce::StringArray ("2026-06-10_14-30-00.recording", "2026-06-10_14-30-00.txt"));
+    EXPECT_FALSE (GameRecorder::getRecordsFolder().exists());
+    EXPECT_EQ (gameFiles(), recorded);
 }
 
 TEST (GameRecorderFiles, OnlyTheNewestHundredOfEachAreKept)
