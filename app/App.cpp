@@ -1,5 +1,32 @@
 #include "app/App.h"
 
+#include "app/WindowCommands.h"
+
 void App::initialise (const juce::String&) { window = std::make_unique<StupidWindow>(); }
 
 void App::shutdown() { window.reset(); }
+
+void App::getAllCommands (juce::Array<juce::CommandID>& commands)
+{
+    juce::JUCEApplication::getAllCommands (commands);
+    commands.add (WindowCommands::toggleFullScreen);
+}
+
+void App::getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result)
+{
+    if (commandID == WindowCommands::toggleFullScreen)
+        WindowCommands::fillInfo (commandID, result);
+    else
+        juce::JUCEApplication::getCommandInfo (commandID, result);
+}
+
+bool App::perform (const InvocationInfo& info)
+{
+    if (info.commandID != WindowCommands::toggleFullScreen)
+        return juce::JUCEApplication::perform (info);
+
+    if (window != nullptr)
+        window->setFullScreenMode (! window->isFullScreenMode());
+
+    return true;
+}

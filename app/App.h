@@ -15,6 +15,11 @@ public:
     void anotherInstanceStarted (const juce::String&) override {}
     void systemRequestedQuit() override { quit(); }
 
+    // The framework's quit, and full screen beside it.
+    void getAllCommands (juce::Array<juce::CommandID>& commands) override;
+    void getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result) override;
+    bool perform (const InvocationInfo& info) override;
+
 private:
     std::unique_ptr<StupidWindow> window;
 };

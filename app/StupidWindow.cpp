@@ -2,6 +2,7 @@
 
 #include "app/GameRecorder.h"
 #include "app/MainPanel.h"
+#include "app/ScaledGameView.h"
 #include "app/SetupKeys.h"
 #include "records/UserFolder.h"
 #include "resources/Pictures.h"
@@ -12,17 +13,19 @@ StupidWindow::StupidWindow() : juce::DialogWindow ("Vusko", juce::Colours::black
     juce::LookAndFeel::setDefaultLookAndFeel (lookAndFeel.get());
 
     setResizable (true, false);
+    setResizeLimits (minimumWidth, minimumHeight, WindowSettings::largestSide, WindowSettings::largestSide);
 
     // Every draw of the game comes from one seed, which the recording keeps.
     recorder = std::make_unique<GameRecorder> (juce::Random::getSystemRandom().nextInt64());
 
     auto* panel = new MainPanel();
-    setContentOwned (panel, false);
+    setContentOwned (new ScaledGameView (std::unique_ptr<juce::Component> (panel)), false);
     panel->setCommandManager (&commandManager);
 
     centreWithSize (800, 600);
     setIcon (Pictures::get ("icon_large.png"));
     setUsingNativeTitleBar (true);
+    restorePlacement();
     setVisible (true);
 
     commandManager.registerAllCommandsForTarget (panel);
@@ -34,6 +37,9 @@ StupidWindow::StupidWindow() : juce::DialogWindow ("Vusko", juce::Colours::black
     loadKeyMappings (mappings);
     recorder->attach (*panel, &commandManager);
 
+    if (auto stored = WindowSettings::load(); stored && stored->fullScreen)
+        setFullScreenMode (true);
+
     panel->grabKeyboardFocus();
 }
 
@@ -41,6 +47,11 @@ StupidWindow::~StupidWindow()
 {
     recorder->finish();
     saveKeyMappings (*commandManager.getKeyMappings());
+    savePlacement();
+
+    if (isFullScreenMode())
+        juce::Desktop::getInstance().setKioskModeComponent (nullptr, false);
+
     removeKeyListener (commandManager.getKeyMappings());
     clearContentComponent();
     recorder.reset();
@@ -48,7 +59,55 @@ StupidWindow::~StupidWindow()
     lookAndFeel.reset();
 }
 
-MainPanel& StupidWindow::getPanel() { return *static_cast<MainPanel*> (getContentComponent()); }
+ScaledGameView& StupidWindow::getView() { return *static_cast<ScaledGameView*> (getContentComponent()); }
+
+MainPanel& StupidWindow::getPanel() { return static_cast<MainPanel&> (getView().getGame()); }
+
+bool StupidWindow::isFullScreenMode() const { return juce::Desktop::getInstance().getKioskModeComponent() == this; }
+
+void StupidWindow::setFullScreenMode (bool shouldFillScreen)
+{
+    if (shouldFillScreen == isFullScreenMode() || getPeer() == nullptr)
+        return;
+
+    // The framework puts the window back where it was afterwards; the place is kept here too, to
+    // be remembered when the game ends in full screen.
+    if (shouldFillScreen)
+        windowedBounds = getBounds();
+
+    juce::Desktop::getInstance().setKioskModeComponent (shouldFillScreen ? this : nullptr, false);
+    getPanel().grabKeyboardFocus();
+}
+
+void StupidWindow::restorePlacement()
+{
+    auto stored = WindowSettings::load();
+
+    if (! stored)
+        return;
+
+    auto size = stored->bounds.withPosition (0, 0);
+    size.setSize (juce::jmax (minimumWidth, size.getWidth()), juce::jmax (minimumHeight, size.getHeight()));
+
+    juce::Array<juce::Rectangle<int>> screens;
+
+    for (auto& display : juce::Desktop::getInstance().getDisplays().displays)
+        screens.add (display.userArea);
+
+    // A place on a screen that is no longer there is forgotten; the size is kept.
+    if (WindowSettings::isOnAnyScreen (stored->bounds, screens))
+        setBounds (size.withPosition (stored->bounds.getPosition()));
+    else
+        centreWithSize (size.getWidth(), size.getHeight());
+}
+
+void StupidWindow::savePlacement()
+{
+    WindowSettings settings;
+    settings.fullScreen = isFullScreenMode();
+    settings.bounds = settings.fullScreen ? windowedBounds : getBounds();
+    settings.save();
+}
 
 void StupidWindow::closeButtonPressed() { juce::JUCEApplication::quit(); }
 

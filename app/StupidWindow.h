@@ -1,15 +1,18 @@
 #pragma once
 
 #include "app/QuilletLAF.h"
+#include "app/WindowSettings.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class GameRecorder;
 class MainPanel;
+class ScaledGameView;
 
 /** The game's one window: it owns the command manager with the key mappings, the look and feel
-    and, as its content, the game panel. It keeps the player's keys in "Keys.mappings", and a
-    record and a recording of every game it plays. */
+    and, as its content, the game panel, shown scaled to the window's size. It keeps the
+    player's keys in "Keys.mappings", its own size, place and full screen in "Window.settings",
+    and a record and a recording of every game it plays. */
 class StupidWindow final : public juce::DialogWindow
 {
 public:
@@ -19,6 +22,15 @@ public:
     void closeButtonPressed() override;
 
     MainPanel& getPanel();
+    ScaledGameView& getView();
+
+    /** Fills the screen with the game, or goes back to the window's last size and place. */
+    void setFullScreenMode (bool shouldFillScreen);
+    bool isFullScreenMode() const;
+
+    /** The smallest inside the window can be made: the game at 80 %, still readable. */
+    static constexpr int minimumWidth = 640;
+    static constexpr int minimumHeight = 480;
     juce::ApplicationCommandManager& getCommandManager() { return commandManager; }
 
     /** Writes the mappings that differ from the default keys, replacing the file whole. */
@@ -28,7 +40,11 @@ public:
     static void loadKeyMappings (juce::KeyPressMappingSet& mappings);
 
 private:
+    void restorePlacement();
+    void savePlacement();
+
     juce::ApplicationCommandManager commandManager;
     std::unique_ptr<QuilletLAF> lookAndFeel;
     std::unique_ptr<GameRecorder> recorder;
+    juce::Rectangle<int> windowedBounds;
 };

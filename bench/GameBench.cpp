@@ -1,9 +1,11 @@
 // Benchmarks of the game's hot paths: one command in normal play with the repaint that follows
-// it (the game repaints once per key press), its two halves alone, and the making of a map.
+// it (the game repaints once per key press), its two halves alone, the making of a map, and the
+// repaint of a window at 1x, 2x, 3x and a fractional size beside a bare baseline of tile blits.
 // Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
 
 #include "app/CommandTable.h"
 #include "app/MainPanel.h"
+#include "app/ScaledGameView.h"
 #include "app/ScriptedOverlayRunner.h"
 #include "engine/GameRandom.h"
 #include "engine/MapMaker.h"
@@ -25,7 +27,12 @@ namespace
 class GameInPlay
 {
 public:
-    GameInPlay() : frame (juce::Image::ARGB, 800, 600, true) { start(); }
+    /** The game is shown in a window of the given size (the game's own by default). */
+    explicit GameInPlay (int windowWidth = 800, int windowHeight = 600)
+        : frame (juce::Image::ARGB, 800, 600, true), window (juce::Image::ARGB, windowWidth, windowHeight, true)
+    {
+        start();
+    }
 
     MainPanel& getPanel() { return *panel; }
     bool isOver() const { return panel->getEngine().gameOver; }
@@ -36,12 +43,22 @@ public:
         panel->paintEntireComponent (g, true);
     }
 
+    /** The whole window painted, as the framework paints it: the game drawn at its own size and
+        shown scaled. */
+    void paintWindow()
+    {
+        juce::Graphics g (window);
+        view->paintEntireComponent (g, true);
+    }
+
     void start()
     {
-        panel.reset();
+        view.reset();
         MessageLog::getInstance().clear();
         GameRandom::setSeed (12345 + starts++);
-        panel = std::make_unique<MainPanel>();
+        view = std::make_unique<ScaledGameView> (std::make_unique<MainPanel>());
+        view->setSize (window.getWidth(), window.getHeight());
+        panel = static_cast<MainPanel*> (&view->getGame());
         panel->setOverlayRunner (&runner);
         panel->perform (CommandTable::showNextMessage); // name entry, then the story page
         panel->perform (CommandTable::showNextMessage); // into the game
@@ -52,8 +69,10 @@ public:
 
 private:
     ScriptedOverlayRunner runner;
-    std::unique_ptr<MainPanel> panel;
+    std::unique_ptr<ScaledGameView> view;
+    MainPanel* panel = nullptr;
     juce::Image frame;
+    juce::Image window;
 };
 
 /** Starts a new game, untimed, when the wanderer has died. */
@@ -117,6 +136,55 @@ void repaintOnly (benchmark::State& state)
         game.paintFrame();
 }
 BENCHMARK (repaintOnly)->Unit (benchmark::kMicrosecond);
+
+/** A whole window repainted at a size (arguments: width, height): 800 x 600 is the game at 1x,
+    1600 x 1200 and 2400 x 1800 are 2x and 3x, 1440 x 1080 fills a 1080p screen (1.8x). The
+    wanderer rests before each repaint, so every frame shows a new turn. */
+void repaintWindow (benchmark::State& state)
+{
+    GameInPlay game ((int) state.range (0), (int) state.range (1));
+
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+
+        if (game.isOver())
+            game.start();
+
+        game.getPanel().perform (CommandTable::rest);
+        state.ResumeTiming();
+        game.paintWindow();
+    }
+
+    countGames (state, game);
+}
+BENCHMARK (repaintWindow)->Unit (benchmark::kMicrosecond)->Args ({ 800, 600 })->Args ({ 1600, 1200 })->Args ({ 2400, 1800 })->Args ({ 1440, 1080 });
+
+/** The bare baseline: 400 tiles of 32 x 32, already decoded, drawn into 800 x 600. */
+void blitTiles (benchmark::State& state)
+{
+    juce::Image target (juce::Image::ARGB, 800, 600, true);
+    juce::Image tiles[4];
+
+    for (int i = 0; i < 4; ++i)
+    {
+        tiles[i] = juce::Image (juce::Image::ARGB, 32, 32, true);
+        juce::Graphics g (tiles[i]);
+        g.fillAll (juce::Colour::fromHSV ((float) i / 4.0f, 0.5f, 0.7f, 1.0f));
+        g.setColour (juce::Colours::black.withAlpha (0.5f));
+        g.fillEllipse (4.0f, 4.0f, 24.0f, 24.0f);
+    }
+
+    for (auto _ : state)
+    {
+        juce::Graphics g (target);
+
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 25; ++x)
+                g.drawImageAt (tiles[(x + y) % 4], 32 * x, 32 * y);
+    }
+}
+BENCHMARK (blitTiles)->Unit (benchmark::kMicrosecond);
 
 void makeRandomMap (benchmark::State& state)
 {

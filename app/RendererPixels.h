@@ -1,0 +1,34 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+/** The picture behind a graphics context of the framework's software renderer (the one that
+    paints the game's window and every image), for a view that fills its area with pixels of its
+    own: copying them in straight is many times faster than drawing a picture through the
+    context, which blends pixel by pixel.
+
+    Found only for a context that draws with a plain shift (no scale or rotation, no layer of
+    its own) onto an ARGB picture, clipped to rectangles; for anything else isValid() is false
+    and the caller draws through the context as usual. */
+class RendererPixels
+{
+public:
+    explicit RendererPixels (juce::Graphics& g);
+
+    bool isValid() const { return valid; }
+
+    /** The picture drawn into. */
+    const juce::Image& getImage() const { return image; }
+
+    /** Where the context's (0, 0) lies in the picture. */
+    juce::Point<int> getOrigin() const { return origin; }
+
+    /** The pixels the context may change, in the picture's coordinates. */
+    const juce::RectangleList<int>& getClip() const { return clip; }
+
+private:
+    bool valid = false;
+    juce::Image image;
+    juce::Point<int> origin;
+    juce::RectangleList<int> clip;
+};

@@ -1,0 +1,131 @@
+#include "app/ScaledGameView.h"
+
+#include "app/RendererPixels.h"
+
+/** Keeps the framework from drawing the game component where it sits: the view draws it,
+    scaled, in its own paint. Changes still reach the view as repaints of the area they cover. */
+class ScaledGameView::DrawnByView final : public juce::CachedComponentImage
+{
+public:
+    void paint (juce::Graphics&) override {}
+    bool invalidateAll() override { return true; }
+    bool invalidate (const juce::Rectangle<int>&) override { return true; }
+    void releaseResources() override {}
+};
+
+ScaledGameView::ScaledGameView (std::unique_ptr<juce::Component> gameComponent) : game (std::move (gameComponent))
+{
+    setOpaque (true);
+    game->setBounds (0, 0, gameWidth, gameHeight);
+    game->setCachedComponentImage (new DrawnByView());
+    addAndMakeVisible (*game);
+    setSize (gameWidth, gameHeight);
+    juce::Desktop::getInstance().addFocusChangeListener (this);
+}
+
+ScaledGameView::~ScaledGameView()
+{
+    juce::Desktop::getInstance().removeFocusChangeListener (this);
+    game->setCachedComponentImage (nullptr);
+    removeChildComponent (game.get());
+}
+
+juce::Rectangle<int> ScaledGameView::gameAreaFor (int width, int height)
+{
+    // A multiple of 4 x 3, so the shape is exactly the game's.
+    const int unit = juce::jmax (1, juce::jmin (width / 4, height / 3));
+    return { (width - 4 * unit) / 2, (height - 3 * unit) / 2, 4 * unit, 3 * unit };
+}
+
+void ScaledGameView::resized()
+{
+    gameArea = gameAreaFor (getWidth(), getHeight());
+    scaler.setSizes (gameWidth, gameHeight, gameArea.getWidth(), gameArea.getHeight());
+
+    const auto scale = (float) gameArea.getWidth() / (float) gameWidth;
+    game->setTransform (juce::AffineTransform::scale (scale).translated ((float) gameArea.getX(), (float) gameArea.getY()));
+    repaint();
+}
+
+void ScaledGameView::drawGame (juce::Rectangle<int> sourceArea)
+{
+    juce::Graphics g (frame);
+    g.reduceClipRegion (sourceArea);
+    game->paintEntireComponent (g, true);
+}
+
+void ScaledGameView::paint (juce::Graphics& g)
+{
+    juce::RectangleList<int> around (getLocalBounds());
+    around.subtract (gameArea);
+    g.setColour (juce::Colours::black);
+    g.fillRectList (around);
+
+    // What the repaint asks for, in the scaled picture's pixels.
+    auto target = g.getClipBounds().getIntersection (gameArea) - gameArea.getPosition();
+
+    if (target.isEmpty())
+        return;
+
+    drawGame (scaler.sourceAreaFor (target));
+    const juce::Image::BitmapData source (frame, juce::Image::BitmapData::readOnly);
+
+    // Straight into the window's pixels where they can be reached, rectangle by rectangle of
+    // what the repaint may change.
+    RendererPixels pixels (g);
+
+    if (pixels.isValid())
+    {
+        juce::Image::BitmapData out (pixels.getImage(), juce::Image::BitmapData::readWrite);
+        const auto origin = pixels.getOrigin() + gameArea.getPosition();
+
+        for (auto& area : pixels.getClip())
+            scaler.scale (source, out, area - origin, origin);
+
+        return;
+    }
+
+    if (gameArea.getWidth() == gameWidth)
+    {
+        g.drawImageAt (frame, gameArea.getX(), gameArea.getY());
+        return;
+    }
+
+    if (scaled.getWidth() != gameArea.getWidth() || scaled.getHeight() != gameArea.getHeight())
+        scaled = juce::Image (juce::Image::ARGB, gameArea.getWidth(), gameArea.getHeight(), false);
+
+    {
+        juce::Image::BitmapData out (scaled, juce::Image::BitmapData::writeOnly);
+        scaler.scale (source, out, target);
+    }
+
+    g.drawImageAt (scaled, gameArea.getX(), gameArea.getY());
+}
+
+void ScaledGameView::globalFocusChanged (juce::Component* focused)
+{
+    // The framework's dialog that asks for a new key opens on the desktop at its own size,
+    // whatever the game's scale; it is brought to the game's scale when it takes the keyboard.
+    // (Its other dialogs and menus follow the scale of the component they are opened from.)
+    if (focused == nullptr || gameArea.getWidth() == gameWidth || ! isShowing())
+        return;
+
+    auto* top = focused->getTopLevelComponent();
+    auto* dialog = dynamic_cast<juce::AlertWindow*> (top);
+
+    scaledDialogs.removeIf ([] (auto& pointer) { return pointer == nullptr; });
+
+    if (dialog == nullptr || ! dialog->isOnDesktop() || dialog->isTransformed() || scaledDialogs.contains (dialog))
+        return;
+
+    const auto scale = (float) gameArea.getWidth() / (float) gameWidth;
+
+    if (std::abs (juce::Component::getApproximateScaleFactorForComponent (dialog) - 1.0f) > 0.01f)
+        return;
+
+    scaledDialogs.add (dialog);
+    const auto centre = getScreenBounds().getCentre().toFloat();
+    dialog->setTransform (juce::AffineTransform::scale (scale));
+    dialog->setTopLeftPosition ((int) (centre.x / scale - (float) dialog->getWidth() / 2.0f),
+                                (int) (centre.y / scale - (float) dialog->getHeight() / 2.0f));
+}

@@ -1,0 +1,82 @@
+#include "app/WindowSettings.h"
+
+#include "records/UserFolder.h"
+
+namespace
+{
+/** A whole number written as one (an optional minus and digits only), within the limits. */
+std::optional<int> wholeNumber (const juce::XmlElement& element, const char* name, int lowest, int highest)
+{
+    if (! element.hasAttribute (name))
+        return std::nullopt;
+
+    auto text = element.getStringAttribute (name).trim();
+    auto digits = text.startsWithChar ('-') ? text.substring (1) : text;
+
+    if (digits.isEmpty() || digits.length() > 9 || ! digits.containsOnly ("0123456789"))
+        return std::nullopt;
+
+    auto value = text.getIntValue();
+
+    if (value < lowest || value > highest)
+        return std::nullopt;
+
+    return value;
+}
+} // namespace
+
+juce::File WindowSettings::getFile() { return getUserFolder().getChildFile ("Window.settings"); }
+
+std::optional<WindowSettings> WindowSettings::load()
+{
+    auto file = getFile();
+
+    if (! file.existsAsFile() || file.getSize() > 4096)
+        return std::nullopt;
+
+    auto root = juce::XmlDocument::parse (file);
+
+    if (root == nullptr || ! root->hasTagName ("VuskoWindow"))
+        return std::nullopt;
+
+    constexpr int farthest = 1000000;
+    auto x = wholeNumber (*root, "x", -farthest, farthest);
+    auto y = wholeNumber (*root, "y", -farthest, farthest);
+    auto width = wholeNumber (*root, "width", 1, largestSide);
+    auto height = wholeNumber (*root, "height", 1, largestSide);
+    auto full = wholeNumber (*root, "fullScreen", 0, 1);
+
+    if (! (x && y && width && height && full))
+        return std::nullopt;
+
+    WindowSettings settings;
+    settings.bounds = { *x, *y, *width, *height };
+    settings.fullScreen = *full == 1;
+    return settings;
+}
+
+bool WindowSettings::save() const
+{
+    juce::XmlElement root ("VuskoWindow");
+    root.setAttribute ("x", bounds.getX());
+    root.setAttribute ("y", bounds.getY());
+    root.setAttribute ("width", bounds.getWidth());
+    root.setAttribute ("height", bounds.getHeight());
+    root.setAttribute ("fullScreen", fullScreen ? 1 : 0);
+
+    auto text = root.toString();
+    return replaceFileAtomically (getFile(), juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8()));
+}
+
+bool WindowSettings::isOnAnyScreen (juce::Rectangle<int> area, const juce::Array<juce::Rectangle<int>>& screens)
+{
+    for (auto& screen : screens)
+    {
+        auto shared = area.getIntersection (screen);
+
+        if (shared.getWidth() >= 32 && shared.getHeight() >= 32)
+            return true;
+    }
+
+    return false;
+}
