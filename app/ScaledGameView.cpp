@@ -30,6 +30,11 @@ ScaledGameView::~ScaledGameView()
     removeChildComponent (game.get());
 }
 
+juce::ApplicationCommandTarget* ScaledGameView::getNextCommandTarget()
+{
+    return dynamic_cast<juce::ApplicationCommandTarget*> (game.get());
+}
+
 juce::Rectangle<int> ScaledGameView::gameAreaFor (int width, int height)
 {
     // A multiple of 4 x 3, so the shape is exactly the game's.
@@ -104,28 +109,19 @@ void ScaledGameView::paint (juce::Graphics& g)
 
 void ScaledGameView::globalFocusChanged (juce::Component* focused)
 {
-    // The framework's dialog that asks for a new key opens on the desktop at its own size,
-    // whatever the game's scale; it is brought to the game's scale when it takes the keyboard.
-    // (Its other dialogs and menus follow the scale of the component they are opened from.)
-    if (focused == nullptr || gameArea.getWidth() == gameWidth || ! isShowing())
+    // The framework's dialogs (the key setup's "New key-mapping" and its questions) open as
+    // windows of their own at their own size. While the game is scaled, each is taken into the
+    // game as soon as it has the keyboard, so it is shown, and clicked, at the game's scale like
+    // every other overlay.
+    if (focused == nullptr || gameArea.getWidth() == gameWidth || ! game->isShowing())
         return;
 
-    auto* top = focused->getTopLevelComponent();
-    auto* dialog = dynamic_cast<juce::AlertWindow*> (top);
+    auto* dialog = dynamic_cast<juce::AlertWindow*> (focused->getTopLevelComponent());
 
-    scaledDialogs.removeIf ([] (auto& pointer) { return pointer == nullptr; });
-
-    if (dialog == nullptr || ! dialog->isOnDesktop() || dialog->isTransformed() || scaledDialogs.contains (dialog))
+    if (dialog == nullptr || ! dialog->isOnDesktop() || dialog == getTopLevelComponent())
         return;
 
-    const auto scale = (float) gameArea.getWidth() / (float) gameWidth;
-
-    if (std::abs (juce::Component::getApproximateScaleFactorForComponent (dialog) - 1.0f) > 0.01f)
-        return;
-
-    scaledDialogs.add (dialog);
-    const auto centre = getScreenBounds().getCentre().toFloat();
-    dialog->setTransform (juce::AffineTransform::scale (scale));
-    dialog->setTopLeftPosition ((int) (centre.x / scale - (float) dialog->getWidth() / 2.0f),
-                                (int) (centre.y / scale - (float) dialog->getHeight() / 2.0f));
+    game->addAndMakeVisible (dialog);
+    dialog->setCentrePosition (gameWidth / 2, gameHeight / 2);
+    dialog->toFront (true);
 }

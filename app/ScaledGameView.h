@@ -14,8 +14,13 @@
     exact pixel copies, other sizes sharp. The component itself carries the same scale as its
     transform, so the mouse finds buttons where they are drawn and the framework's menus and
     dialogs opened from it come up scaled too. Only the part of the game that changed is drawn
-    again and scaled. */
-class ScaledGameView final : public juce::Component, private juce::FocusChangeListener
+    again and scaled.
+
+    As the window's content it passes commands on to the game, which the framework asks first
+    when nothing inside the window has the keyboard. */
+class ScaledGameView final : public juce::Component,
+                             public juce::ApplicationCommandTarget,
+                             private juce::FocusChangeListener
 {
 public:
     static constexpr int gameWidth = 800;
@@ -37,6 +42,12 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
 
+    // juce::ApplicationCommandTarget: none of its own; the game's are next.
+    juce::ApplicationCommandTarget* getNextCommandTarget() override;
+    void getAllCommands (juce::Array<juce::CommandID>&) override {}
+    void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo&) override {}
+    bool perform (const InvocationInfo&) override { return false; }
+
 private:
     class DrawnByView;
 
@@ -48,7 +59,6 @@ private:
     juce::Image frame { juce::Image::ARGB, gameWidth, gameHeight, true };
     juce::Image scaled;
     FrameScaler scaler;
-    juce::Array<juce::Component::SafePointer<juce::Component>> scaledDialogs;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ScaledGameView)
 };

@@ -82,10 +82,11 @@ e2eBegin()
 }
 
 # Xvfb picks a free display itself and writes its number to the given descriptor, so parallel
-# runs never race for the same one.
+# runs never race for the same one. A test that needs a larger screen sets screenSize first.
+screenSize=${screenSize:-1024x768}
 startXvfb()
 {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${screenSize}x24" -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
     xvfbPid=$!
 
     for _ in $(seq 1 100); do
@@ -100,9 +101,13 @@ startXvfb()
 }
 
 # Starts the game (with the HOME made by e2eBegin), waits for its window, focuses it and learns
-# where it is. The title picture is shown once the window is there.
+# where it is. The title picture is shown once the window is there. The window must have the
+# given size (800 x 600, the first start's, by default).
+windowWidth=800
+windowHeight=600
 startGame()
 {
+    local wantedWidth=${1:-800} wantedHeight=${2:-600}
     "$game" >> "$work/game.log" 2>&1 &
     gamePid=$!
 
@@ -120,7 +125,10 @@ startGame()
     eval "$(xdotool getwindowgeometry --shell "$window")" || fail "cannot learn where the window is"
     windowX=$X
     windowY=$Y
-    [ "$WIDTH" = 800 ] && [ "$HEIGHT" = 600 ] || fail "the window is ${WIDTH}x$HEIGHT, not 800x600"
+    windowWidth=$WIDTH
+    windowHeight=$HEIGHT
+    [ "$WIDTH" = "$wantedWidth" ] && [ "$HEIGHT" = "$wantedHeight" ] \
+        || fail "the window is ${WIDTH}x$HEIGHT, not ${wantedWidth}x$wantedHeight"
 
     focusGame
     # The first frame is painted a moment after the window maps.
@@ -191,13 +199,25 @@ clickScreen()
     xdotool mousemove --sync "$1" "$2" click 1 || fail "xdotool could not click at $1,$2 on the screen"
 }
 
+# learnWindow: where the game's window is now and how large (after it was resized or filled
+# the screen).
+learnWindow()
+{
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$window")" || fail "cannot learn where the window is"
+    windowX=$X
+    windowY=$Y
+    windowWidth=$WIDTH
+    windowHeight=$HEIGHT
+}
+
 # shoot NAME [screen]: the game window as it is now as NAME in the artefacts folder; with
 # "screen", the whole screen as well, as screen-NAME (for menus that reach out of the window).
 shoot()
 {
     local name=$1 whole=${2:-}
     import -window root "$work/screen.png" || fail "could not take the screenshot $name"
-    convert "$work/screen.png" -crop "800x600+$windowX+$windowY" +repage "$artefacts/$name" \
+    convert "$work/screen.png" -crop "${windowWidth}x$windowHeight+$windowX+$windowY" +repage "$artefacts/$name" \
         || fail "could not cut the window out of the screenshot $name"
     [ -z "$whole" ] || cp "$work/screen.png" "$artefacts/screen-$name"
 }
