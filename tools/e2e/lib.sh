@@ -121,14 +121,14 @@ startGame()
     done
     [ -n "$window" ] || fail "no visible window named Vusko within 30 s"
 
-    local WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$window")" || fail "cannot learn where the window is"
-    windowX=$X
-    windowY=$Y
-    windowWidth=$WIDTH
-    windowHeight=$HEIGHT
-    [ "$WIDTH" = "$wantedWidth" ] && [ "$HEIGHT" = "$wantedHeight" ] \
-        || fail "the window is ${WIDTH}x$HEIGHT, not ${wantedWidth}x$wantedHeight"
+    # A window that comes back full screen is sized a moment after it shows.
+    for _ in $(seq 1 25); do
+        learnWindow
+        [ "$windowWidth" = "$wantedWidth" ] && [ "$windowHeight" = "$wantedHeight" ] && break
+        sleep 0.2
+    done
+    [ "$windowWidth" = "$wantedWidth" ] && [ "$windowHeight" = "$wantedHeight" ] \
+        || fail "the window is ${windowWidth}x$windowHeight, not ${wantedWidth}x$wantedHeight"
 
     focusGame
     # The first frame is painted a moment after the window maps.
