@@ -59,8 +59,10 @@ void ScaledGameView::drawGame (juce::Rectangle<int> sourceArea)
     game->paintEntireComponent (g, true);
 }
 
-void ScaledGameView::paint (juce::Graphics& g)
+void ScaledGameView::paintOverChildren (juce::Graphics& g)
 {
+    // Drawn over the children, not under them: under them the framework would leave out what
+    // the game's opaque overlays cover (it cannot know that the game does not draw itself).
     juce::RectangleList<int> around (getLocalBounds());
     around.subtract (gameArea);
     g.setColour (juce::Colours::black);

@@ -39,7 +39,7 @@ public:
     /** The game's picture at its own size, as last drawn. */
     const juce::Image& getFrame() const { return frame; }
 
-    void paint (juce::Graphics& g) override;
+    void paintOverChildren (juce::Graphics& g) override;
     void resized() override;
 
     // juce::ApplicationCommandTarget: none of its own; the game's are next.

@@ -216,7 +216,7 @@ TEST (ScaledGameViewSharpness, FractionalSizesBlendAtMostOnePixelAtEachTileEdge)
     }
 }
 
-TEST_F (ScaledGameViewTest, OverlaysAreDrawnAtTwiceTheSize)
+TEST_F (ScaledGameViewTest, OverlaysAreDrawnAtTheGamesSizeAndTwiceIt)
 {
     settledFrame();
     juce::ApplicationCommandManager commands;
@@ -229,20 +229,38 @@ TEST_F (ScaledGameViewTest, OverlaysAreDrawnAtTwiceTheSize)
     EnterNameScreen nameEntry;
     SetupKeys keys (*commands.getKeyMappings());
 
-    for (auto* overlay : std::initializer_list<juce::Component*> { &rucksack, &achievements, &nameEntry, &keys })
+    for (auto factor : { 1, 2 })
     {
-        SCOPED_TRACE (typeid (*overlay).name());
-        game->addAndMakeVisible (*overlay);
-        auto window = paintView (*view);
-        auto frame1x = game->createComponentSnapshot (game->getLocalBounds(), true, 1.0f);
+        view->setSize (800 * factor, 600 * factor);
 
-        // The overlay shows at 2x (its picture is not the game's alone), pixel for pixel.
-        EXPECT_EQ (differencesFromCopies (window, frame1x, view->getGameArea(), 2), 0);
-        EXPECT_EQ (differencesFromCopies (view->getFrame(), frame1x, frame1x.getBounds(), 1), 0);
-        game->removeChildComponent (overlay);
-        auto without = game->createComponentSnapshot (game->getLocalBounds(), true, 1.0f);
-        EXPECT_GT (differencesFromCopies (without, frame1x, frame1x.getBounds(), 1), 1000);
+        for (auto* overlay : std::initializer_list<juce::Component*> { &rucksack, &achievements, &nameEntry, &keys })
+        {
+            SCOPED_TRACE (juce::String (typeid (*overlay).name()) + " at " + juce::String (factor) + "x");
+            game->addAndMakeVisible (*overlay);
+            auto window = paintView (*view);
+            auto frame1x = game->createComponentSnapshot (game->getLocalBounds(), true, 1.0f);
+
+            // The overlay shows, every pixel copied.
+            EXPECT_EQ (differencesFromCopies (window, frame1x, view->getGameArea(), factor), 0);
+            EXPECT_EQ (differencesFromCopies (view->getFrame(), frame1x, frame1x.getBounds(), 1), 0);
+            game->removeChildComponent (overlay);
+            auto without = game->createComponentSnapshot (game->getLocalBounds(), true, 1.0f);
+            EXPECT_GT (differencesFromCopies (without, frame1x, frame1x.getBounds(), 1), 1000);
+        }
     }
+
+    // The key setup's tree (an opaque child deep inside the game) is drawn too: its middle is
+    // the game's beige, not the black under it.
+    game->addAndMakeVisible (keys);
+
+    for (auto factor : { 1, 2 })
+    {
+        view->setSize (800 * factor, 600 * factor);
+        auto window = paintView (*view);
+        EXPECT_EQ (window.getPixelAt (400 * factor, 200 * factor), juce::Colour (0xffeeece1)) << factor << "x";
+    }
+
+    game->removeChildComponent (&keys);
 }
 
 TEST_F (ScaledGameViewTest, TheMouseFindsTheKeySetupsButtonsWhereTheyAreDrawn)

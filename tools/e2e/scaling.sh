@@ -93,9 +93,10 @@ settle
 shoot scale-2-setup.png
 beigeShareAtLeast "$artefacts/scale-2-setup.png" 400 0 1000 56 99 "the key setup's top strip at 2x"
 
-for _ in $(seq 1 20); do
-    xdotool mousemove --sync 800 500 click 5 || fail "could not scroll the key setup"
-done
+# (No --sync: it waits for ever when the pointer is already there.)
+xdotool mousemove $((windowX + 800)) $((windowY + 500)) || fail "could not move the mouse over the key setup"
+settle 0.3
+timeout 20 xdotool click --repeat 20 --delay 50 5 || fail "could not scroll the key setup"
 settle
 shoot scale-3-setup-end.png
 
