@@ -197,11 +197,12 @@ const juce::uint32* FrameScaler::sourceRowAcross (const juce::Image::BitmapData&
     out.resize ((size_t) area.getWidth());
     const auto* in = pixelsOf (source, 0, row);
 
-    for (int x = area.getX(); x < area.getRight(); ++x)
-    {
-        const auto& tap = columns[(size_t) x];
-        out[(size_t) (x - area.getX())] = tap.weight == 0 ? in[tap.first] : mix (in[tap.first], in[tap.second], tap.weight);
-    }
+    // Without a branch: a weight of 0 mixes to the first pixel exactly.
+    const auto* tap = columns.data() + area.getX();
+    auto* target = out.data();
+
+    for (int i = 0; i < area.getWidth(); ++i)
+        target[i] = mix (in[tap[i].first], in[tap[i].second], tap[i].weight);
 
     return out.data();
 }
