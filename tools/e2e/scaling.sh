@@ -3,7 +3,7 @@
 #
 #   1. The window, moved to the corner and made 1600 x 1200, shows the game at 2x: its title
 #      picture is the built-in one with every pixel copied into a 2 x 2 block, and the status
-#      panel spans the whole width.
+#      panel spans the whole width. F11 fills the screen and brings the window back.
 #   2. The key setup at 2x, with the mouse: the tree scrolled to its end, the "+" of "Full
 #      Screen" asks for a key (the dialog shows inside the game, at 2x); F10; its OK; a click on
 #      the old key F11 and "Remove this key-mapping" from its menu; the setup's Ok closes it.
@@ -85,6 +85,13 @@ shootDoubledTitle scale-1-double.png 0 "the window at 1600 x 1200"
 # The status panel (game rows 512 to 599, outlined 2 px in) from the left edge to the right.
 beigeShareAtLeast "$artefacts/scale-1-double.png" 8 1176 1584 16 99 "the status panel's bottom strip at 2x"
 beigeShareAtLeast "$artefacts/scale-1-double.png" 1400 1040 192 140 99 "the status panel's right end at 2x"
+
+# F11, the default key, fills the screen and goes back.
+press F11
+expectWindow 0 0 1920 1200 "F11 did not fill the screen"
+press F11
+expectWindow 0 0 1600 1200 "F11 in full screen did not go back to the window"
+shootDoubledTitle scale-1-back.png 0 "the window after full screen"
 
 # --- 2. The key setup at 2x --------------------------------------------------------------------
 press k
