@@ -27,9 +27,26 @@ RendererPixels::RendererPixels (juce::Graphics& g)
 
     auto* state = StateOf::of (*renderer);
 
-    if (state == nullptr || ! state->transform.isOnlyTranslated || state->transparencyLayerAlpha != 1.0f
-        || state->clip == nullptr || ! state->image.isValid() || state->image.getFormat() != juce::Image::ARGB)
+    if (state == nullptr || state->transparencyLayerAlpha != 1.0f || state->clip == nullptr || ! state->image.isValid()
+        || state->image.getFormat() != juce::Image::ARGB)
         return;
+
+    const auto& transform = state->transform;
+
+    if (transform.isOnlyTranslated)
+    {
+        origin = transform.offset.toFloat();
+    }
+    else
+    {
+        const auto& t = transform.complexTransform;
+
+        if (transform.isRotated || t.mat01 != 0.0f || t.mat10 != 0.0f || t.mat00 <= 0.0f || t.mat00 != t.mat11)
+            return;
+
+        scale = t.mat00;
+        origin = { t.mat02, t.mat12 };
+    }
 
     auto* rectangles = dynamic_cast<Rectangles*> (state->clip.get());
 
@@ -37,8 +54,16 @@ RendererPixels::RendererPixels (juce::Graphics& g)
         return;
 
     image = state->image;
-    origin = state->transform.offset;
     clip = rectangles->clip;
     clip.clipTo (image.getBounds());
     valid = true;
+}
+
+juce::Rectangle<int> RendererPixels::toPicture (juce::Rectangle<int> area) const
+{
+    auto left = juce::roundToInt ((float) area.getX() * scale + origin.x);
+    auto top = juce::roundToInt ((float) area.getY() * scale + origin.y);
+    auto right = juce::roundToInt ((float) area.getRight() * scale + origin.x);
+    auto bottom = juce::roundToInt ((float) area.getBottom() * scale + origin.y);
+    return juce::Rectangle<int>::leftTopRightBottom (left, top, right, bottom);
 }

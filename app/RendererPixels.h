@@ -7,9 +7,10 @@
     own: copying them in straight is many times faster than drawing a picture through the
     context, which blends pixel by pixel.
 
-    Found only for a context that draws with a plain shift (no scale or rotation, no layer of
-    its own) onto an ARGB picture, clipped to rectangles; for anything else isValid() is false
-    and the caller draws through the context as usual. */
+    Found only for a context that draws with a shift and the same scale across and down (a
+    screen with more pixels per point has one; no rotation, no layer of its own) onto an ARGB
+    picture, clipped to rectangles; for anything else isValid() is false and the caller draws
+    through the context as usual. */
 class RendererPixels
 {
 public:
@@ -21,7 +22,13 @@ public:
     const juce::Image& getImage() const { return image; }
 
     /** Where the context's (0, 0) lies in the picture. */
-    juce::Point<int> getOrigin() const { return origin; }
+    juce::Point<float> getOrigin() const { return origin; }
+
+    /** The picture's pixels per unit of the context (1 but on screens with finer pixels). */
+    float getScale() const { return scale; }
+
+    /** An area of the context in the picture's pixels (rounded to whole pixels). */
+    juce::Rectangle<int> toPicture (juce::Rectangle<int> area) const;
 
     /** The pixels the context may change, in the picture's coordinates. */
     const juce::RectangleList<int>& getClip() const { return clip; }
@@ -29,6 +36,7 @@ public:
 private:
     bool valid = false;
     juce::Image image;
-    juce::Point<int> origin;
+    juce::Point<float> origin;
+    float scale = 1.0f;
     juce::RectangleList<int> clip;
 };

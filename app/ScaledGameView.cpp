@@ -68,29 +68,38 @@ void ScaledGameView::paintOverChildren (juce::Graphics& g)
     g.setColour (juce::Colours::black);
     g.fillRectList (around);
 
-    // What the repaint asks for, in the scaled picture's pixels.
+    // Straight into the window's pixels where they can be reached (on a screen with finer
+    // pixels, at its own scale), rectangle by rectangle of what the repaint may change.
+    RendererPixels pixels (g);
+
+    if (pixels.isValid())
+    {
+        auto picture = pixels.toPicture (gameArea);
+        scaler.setSizes (gameWidth, gameHeight, picture.getWidth(), picture.getHeight());
+        auto wanted = pixels.getClip().getBounds().getIntersection (picture);
+
+        if (wanted.isEmpty())
+            return;
+
+        drawGame (scaler.sourceAreaFor (wanted - picture.getPosition()));
+        const juce::Image::BitmapData source (frame, juce::Image::BitmapData::readOnly);
+        juce::Image::BitmapData out (pixels.getImage(), juce::Image::BitmapData::readWrite);
+
+        for (auto& area : pixels.getClip())
+            scaler.scale (source, out, area - picture.getPosition(), picture.getPosition());
+
+        return;
+    }
+
+    // Otherwise the scaled picture is drawn through the context.
     auto target = g.getClipBounds().getIntersection (gameArea) - gameArea.getPosition();
 
     if (target.isEmpty())
         return;
 
+    scaler.setSizes (gameWidth, gameHeight, gameArea.getWidth(), gameArea.getHeight());
     drawGame (scaler.sourceAreaFor (target));
     const juce::Image::BitmapData source (frame, juce::Image::BitmapData::readOnly);
-
-    // Straight into the window's pixels where they can be reached, rectangle by rectangle of
-    // what the repaint may change.
-    RendererPixels pixels (g);
-
-    if (pixels.isValid())
-    {
-        juce::Image::BitmapData out (pixels.getImage(), juce::Image::BitmapData::readWrite);
-        const auto origin = pixels.getOrigin() + gameArea.getPosition();
-
-        for (auto& area : pixels.getClip())
-            scaler.scale (source, out, area - origin, origin);
-
-        return;
-    }
 
     if (gameArea.getWidth() == gameWidth)
     {

@@ -144,6 +144,17 @@ TEST_F (ScaledGameViewTest, WholeFactorsCopyEveryPixelExactly)
         EXPECT_EQ (differencesFromCopies (view->getFrame(), frame1x, frame1x.getBounds(), 1), 0);
         EXPECT_EQ (differencesFromCopies (window, frame1x, view->getGameArea(), c.factor), 0);
     }
+
+    // On a screen with two pixels to a point the window is painted through a context scaled by
+    // 2: an 800 x 600 window then shows the game in 1600 x 1200 pixels, copied just the same.
+    view->setSize (800, 600);
+    juce::Image fine (juce::Image::ARGB, 1600, 1200, true);
+    {
+        juce::Graphics g (fine);
+        g.addTransform (juce::AffineTransform::scale (2.0f));
+        view->paintEntireComponent (g, true);
+    }
+    EXPECT_EQ (differencesFromCopies (fine, frame1x, fine.getBounds(), 2), 0);
 }
 
 TEST_F (ScaledGameViewTest, ARepaintOfAPartEqualsTheSamePartOfAWholeRepaint)
