@@ -86,19 +86,18 @@ void StupidWindow::restorePlacement()
     if (! stored)
         return;
 
-    auto size = stored->bounds.withPosition (0, 0);
-    size.setSize (juce::jmax (minimumWidth, size.getWidth()), juce::jmax (minimumHeight, size.getHeight()));
-
+    // The main screen first.
     juce::Array<juce::Rectangle<int>> screens;
 
     for (auto& display : juce::Desktop::getInstance().getDisplays().displays)
-        screens.add (display.userArea);
+    {
+        if (display.isMain)
+            screens.insert (0, display.userArea);
+        else
+            screens.add (display.userArea);
+    }
 
-    // A place on a screen that is no longer there is forgotten; the size is kept.
-    if (WindowSettings::isOnAnyScreen (stored->bounds, screens))
-        setBounds (size.withPosition (stored->bounds.getPosition()));
-    else
-        centreWithSize (size.getWidth(), size.getHeight());
+    setBounds (stored->placeOn (screens, minimumWidth, minimumHeight));
 }
 
 void StupidWindow::savePlacement()

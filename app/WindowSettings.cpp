@@ -80,3 +80,27 @@ bool WindowSettings::isOnAnyScreen (juce::Rectangle<int> area, const juce::Array
 
     return false;
 }
+
+juce::Rectangle<int> WindowSettings::placeOn (const juce::Array<juce::Rectangle<int>>& screens, int minimumWidth,
+                                              int minimumHeight) const
+{
+    auto fitted = [&] (juce::Rectangle<int> screen)
+    {
+        return juce::Rectangle<int> (juce::jmax (minimumWidth, juce::jmin (bounds.getWidth(), screen.getWidth())),
+                                     juce::jmax (minimumHeight, juce::jmin (bounds.getHeight(), screen.getHeight())));
+    };
+
+    for (auto& screen : screens)
+    {
+        auto shared = bounds.getIntersection (screen);
+
+        if (shared.getWidth() >= 32 && shared.getHeight() >= 32)
+            return fitted (screen).withPosition (bounds.getPosition());
+    }
+
+    if (screens.isEmpty())
+        return juce::Rectangle<int> (juce::jmax (minimumWidth, bounds.getWidth()), juce::jmax (minimumHeight, bounds.getHeight()));
+
+    auto main = screens.getFirst();
+    return fitted (main).withCentre (main.getCentre());
+}

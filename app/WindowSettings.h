@@ -34,4 +34,9 @@ public:
     /** True when at least a 32 x 32 corner of the area lies on one of the screens, so the window
         can be seen and grabbed there. */
     static bool isOnAnyScreen (juce::Rectangle<int> area, const juce::Array<juce::Rectangle<int>>& screens);
+
+    /** Where the window goes on these screens (the first is the main one): at the stored place
+        when it is on a screen, else in the middle of the main screen; at the stored size, but
+        no smaller than the minimum and no larger than that screen. */
+    juce::Rectangle<int> placeOn (const juce::Array<juce::Rectangle<int>>& screens, int minimumWidth, int minimumHeight) const;
 };

@@ -89,6 +89,30 @@ TEST (WindowSettings, APlaceCountsWhenEnoughOfItIsOnAScreen)
     EXPECT_FALSE (WindowSettings::isOnAnyScreen ({ 0, 0, 800, 600 }, {}));
 }
 
+TEST (WindowSettings, TheWindowGoesToItsPlaceOrTheMiddleAtASizeThatFits)
+{
+    const juce::Array<juce::Rectangle<int>> screens { juce::Rectangle<int> (0, 0, 1920, 1080), juce::Rectangle<int> (1920, 0, 1280, 1024) };
+
+    struct Case
+    {
+        juce::Rectangle<int> stored, placed;
+    };
+
+    for (auto c : { Case { { 100, 50, 1600, 1000 }, { 100, 50, 1600, 1000 } },      // as it was
+                    Case { { 2000, 10, 1024, 768 }, { 2000, 10, 1024, 768 } },       // on the second screen
+                    Case { { 5000, 4000, 1024, 768 }, { 448, 156, 1024, 768 } },     // off every screen: the middle
+                    Case { { 0, 0, 3840, 2160 }, { 0, 0, 1920, 1080 } },             // larger than its screen
+                    Case { { 2000, 0, 1600, 1200 }, { 2000, 0, 1280, 1024 } },
+                    Case { { 9000, 0, 3840, 2160 }, { 0, 0, 1920, 1080 } },
+                    Case { { 10, 10, 300, 200 }, { 10, 10, 640, 480 } } })          // below the smallest
+    {
+        SCOPED_TRACE (c.stored.toString());
+        WindowSettings settings;
+        settings.bounds = c.stored;
+        EXPECT_EQ (settings.placeOn (screens, 640, 480), c.placed);
+    }
+}
+
 namespace
 {
 /** Offers the full-screen command as the application does. */

@@ -14,7 +14,8 @@
 #      1600 x 1200 window in the corner; alt+q; the next start comes back in that window, and
 #      F10 still fills the screen.
 #   5. A damaged Window.settings starts the 800 x 600 window in the middle of the screen; a
-#      place off every screen is forgotten but the size kept.
+#      place off every screen is forgotten but the size kept; a size larger than the screen is
+#      cut to the screen.
 #
 #   scaling.sh GAME_BINARY [ARTEFACTS]
 #
@@ -197,6 +198,12 @@ waitForExit 10 "alt+q"
 printf '<VuskoWindow x="5000" y="4000" width="1024" height="768" fullScreen="0"/>' > "$settings"
 startGame 1024 768
 expectWindow 448 216 1024 768 "a place off the screen"
+press alt+q
+waitForExit 10 "alt+q"
+
+printf '<VuskoWindow x="0" y="0" width="3000" height="2000" fullScreen="0"/>' > "$settings"
+startGame 1920 1200
+expectWindow 0 0 1920 1200 "a size larger than the screen"
 press alt+q
 waitForExit 10 "alt+q"
 
