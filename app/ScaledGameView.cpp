@@ -3,7 +3,7 @@
 #include "app/RendererPixels.h"
 
 /** Keeps the framework from drawing the game component where it sits: the view draws it,
-    scaled, in its own paint. Changes still reach the view as repaints of the area they cover. */
+    scaled, over its children. Changes still reach the view as repaints of the area they cover. */
 class ScaledGameView::DrawnByView final : public juce::CachedComponentImage
 {
 public:

@@ -12,9 +12,10 @@
     The game component (with every overlay it opens as a child) is drawn into a picture of its
     own size and that picture is scaled onto the screen (see FrameScaler): whole factors are
     exact pixel copies, other sizes sharp. The component itself carries the same scale as its
-    transform, so the mouse finds buttons where they are drawn and the framework's menus and
-    dialogs opened from it come up scaled too. Only the part of the game that changed is drawn
-    again and scaled.
+    transform, so the mouse finds buttons where they are drawn and the framework's menus opened
+    from it come up scaled too; the framework's dialogs (the key setup's) are taken into the
+    game while it is scaled. Only the part of the game that changed is drawn again and scaled,
+    straight into the window's pixels where the framework's renderer lets them be reached.
 
     As the window's content it passes commands on to the game, which the framework asks first
     when nothing inside the window has the keyboard. */

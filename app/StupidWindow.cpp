@@ -25,7 +25,12 @@ StupidWindow::StupidWindow() : juce::DialogWindow ("Vusko", juce::Colours::black
     centreWithSize (800, 600);
     setIcon (Pictures::get ("icon_large.png"));
     setUsingNativeTitleBar (true);
-    restorePlacement();
+
+    auto stored = WindowSettings::load();
+
+    if (stored)
+        restorePlacement (*stored);
+
     setVisible (true);
 
     commandManager.registerAllCommandsForTarget (panel);
@@ -37,7 +42,7 @@ StupidWindow::StupidWindow() : juce::DialogWindow ("Vusko", juce::Colours::black
     loadKeyMappings (mappings);
     recorder->attach (*panel, &commandManager);
 
-    if (auto stored = WindowSettings::load(); stored && stored->fullScreen)
+    if (stored && stored->fullScreen)
         setFullScreenMode (true);
 
     panel->grabKeyboardFocus();
@@ -79,13 +84,8 @@ void StupidWindow::setFullScreenMode (bool shouldFillScreen)
     getPanel().grabKeyboardFocus();
 }
 
-void StupidWindow::restorePlacement()
+void StupidWindow::restorePlacement (const WindowSettings& stored)
 {
-    auto stored = WindowSettings::load();
-
-    if (! stored)
-        return;
-
     // The main screen first.
     juce::Array<juce::Rectangle<int>> screens;
 
@@ -97,7 +97,7 @@ void StupidWindow::restorePlacement()
             screens.add (display.userArea);
     }
 
-    setBounds (stored->placeOn (screens, minimumWidth, minimumHeight));
+    setBounds (stored.placeOn (screens, minimumWidth, minimumHeight));
 }
 
 void StupidWindow::savePlacement()

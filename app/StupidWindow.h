@@ -31,6 +31,7 @@ public:
     /** The smallest inside the window can be made: the game at 80 %, still readable. */
     static constexpr int minimumWidth = 640;
     static constexpr int minimumHeight = 480;
+
     juce::ApplicationCommandManager& getCommandManager() { return commandManager; }
 
     /** Writes the mappings that differ from the default keys, replacing the file whole. */
@@ -40,7 +41,7 @@ public:
     static void loadKeyMappings (juce::KeyPressMappingSet& mappings);
 
 private:
-    void restorePlacement();
+    void restorePlacement (const WindowSettings& stored);
     void savePlacement();
 
     juce::ApplicationCommandManager commandManager;
