@@ -1,5 +1,6 @@
 #include "app/StupidWindow.h"
 
+#include "app/FullScreenRequest.h"
 #include "app/GameRecorder.h"
 #include "app/MainPanel.h"
 #include "app/ScaledGameView.h"
@@ -54,8 +55,7 @@ StupidWindow::~StupidWindow()
     saveKeyMappings (*commandManager.getKeyMappings());
     savePlacement();
 
-    if (isFullScreenMode())
-        juce::Desktop::getInstance().setKioskModeComponent (nullptr, false);
+    setFullScreenMode (false);
 
     removeKeyListener (commandManager.getKeyMappings());
     clearContentComponent();
@@ -75,12 +75,21 @@ void StupidWindow::setFullScreenMode (bool shouldFillScreen)
     if (shouldFillScreen == isFullScreenMode() || getPeer() == nullptr)
         return;
 
-    // The framework puts the window back where it was afterwards; the place is kept here too, to
-    // be remembered when the game ends in full screen.
+    // The framework sizes the window to the screen and puts it back where it was afterwards
+    // (the place is kept here too, to be remembered when the game ends in full screen); the
+    // window manager, where there is one, is asked to drop the title bar and the panels.
     if (shouldFillScreen)
+    {
         windowedBounds = getBounds();
+        juce::Desktop::getInstance().setKioskModeComponent (this, false);
+        requestFullScreenFromWindowManager (*this, true);
+    }
+    else
+    {
+        requestFullScreenFromWindowManager (*this, false);
+        juce::Desktop::getInstance().setKioskModeComponent (nullptr, false);
+    }
 
-    juce::Desktop::getInstance().setKioskModeComponent (shouldFillScreen ? this : nullptr, false);
     getPanel().grabKeyboardFocus();
 }
 
