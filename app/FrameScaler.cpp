@@ -3,6 +3,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+ #include <emmintrin.h>
+#endif
+
 namespace
 {
 /** a and b mixed channel by channel, weight/256 of b. Two channels are mixed in one multiply:
@@ -13,6 +17,33 @@ inline juce::uint32 mix (juce::uint32 a, juce::uint32 b, juce::uint32 weight)
     const auto redBlue = (((a & 0x00ff00ffu) * keep + (b & 0x00ff00ffu) * weight) >> 8) & 0x00ff00ffu;
     const auto alphaGreen = (((a >> 8) & 0x00ff00ffu) * keep + ((b >> 8) & 0x00ff00ffu) * weight) & 0xff00ff00u;
     return redBlue | alphaGreen;
+}
+
+/** A row mixed from two: out[i] = mix (a[i], b[i], weight), four pixels at a time where the
+    processor allows (the same sums in 16-bit lanes, so the same results). */
+void mixRows (const juce::uint32* a, const juce::uint32* b, juce::uint32* out, int count, juce::uint32 weight)
+{
+    int i = 0;
+
+#if defined(__SSE2__)
+    const auto zero = _mm_setzero_si128();
+    const auto w = _mm_set1_epi16 ((short) weight);
+    const auto keep = _mm_set1_epi16 ((short) (256 - weight));
+
+    for (; i + 4 <= count; i += 4)
+    {
+        const auto pa = _mm_loadu_si128 (reinterpret_cast<const __m128i*> (a + i));
+        const auto pb = _mm_loadu_si128 (reinterpret_cast<const __m128i*> (b + i));
+        const auto low = _mm_srli_epi16 (_mm_add_epi16 (_mm_mullo_epi16 (_mm_unpacklo_epi8 (pa, zero), keep),
+                                                        _mm_mullo_epi16 (_mm_unpacklo_epi8 (pb, zero), w)), 8);
+        const auto high = _mm_srli_epi16 (_mm_add_epi16 (_mm_mullo_epi16 (_mm_unpackhi_epi8 (pa, zero), keep),
+                                                         _mm_mullo_epi16 (_mm_unpackhi_epi8 (pb, zero), w)), 8);
+        _mm_storeu_si128 (reinterpret_cast<__m128i*> (out + i), _mm_packus_epi16 (low, high));
+    }
+#endif
+
+    for (; i < count; ++i)
+        out[i] = mix (a[i], b[i], weight);
 }
 
 inline juce::uint32* pixelsOf (const juce::Image::BitmapData& data, int x, int y)
@@ -228,7 +259,6 @@ void FrameScaler::resample (const juce::Image::BitmapData& source, juce::Image::
 
         const auto* lower = sourceRowAcross (source, tap.second, area);
 
-        for (int x = 0; x < width; ++x)
-            out[x] = mix (upper[x], lower[x], tap.weight);
+        mixRows (upper, lower, out, width, tap.weight);
     }
 }
