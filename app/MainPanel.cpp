@@ -17,8 +17,6 @@ using namespace CommandTable;
 
 namespace
 {
-void post (const juce::String& text) { MessageLog::getInstance().post (text); }
-
 /** The number after the first "Depth" in a name: the text there, cut after its last decimal
     digit, read as a whole number with optional leading blanks and sign (0 when none). */
 int depthInName (const juce::String& name)

@@ -10,12 +10,6 @@
 #include "entities/monsters/VectorKinds.h"
 #include "records/CounterManager.h"
 
-namespace
-{
-void post (const juce::String& text) { MessageLog::getInstance().post (text); }
-void count (const juce::String& counterName) { CounterManager::getInstance().add (counterName); }
-} // namespace
-
 GameEngine::GameEngine()
 {
     memoryMap = std::make_unique<LevelMap>();

@@ -20,9 +20,6 @@
 
 namespace
 {
-void post (const juce::String& text) { MessageLog::getInstance().post (text); }
-void count (const juce::String& counterName) { CounterManager::getInstance().add (counterName); }
-
 bool isFloor (const LevelMap& map, juce::Point<int> cell) { return map.getTile (cell.x, cell.y) == Floor; }
 } // namespace
 

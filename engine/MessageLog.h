@@ -39,3 +39,6 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE (MessageLog)
 };
+
+/** Posts a message to the one log: how every part of the game says something. */
+inline void post (const juce::String& text) { MessageLog::getInstance().post (text); }

@@ -9,12 +9,6 @@
 #include "entities/monsters/SeaCreatures.h"
 #include "records/CounterManager.h"
 
-namespace
-{
-void post (const juce::String& text) { MessageLog::getInstance().post (text); }
-void count (const juce::String& counterName, int amount = 1) { CounterManager::getInstance().add (counterName, amount); }
-} // namespace
-
 Player::Player()
 {
     gender = GameRandom::nextInt (4);

@@ -5,13 +5,8 @@
 #include "engine/GameEngine.h"
 #include "engine/GameRandom.h"
 #include "engine/MessageLog.h"
+#include "entities/items/Combat.h"
 #include "records/CounterManager.h"
-
-namespace
-{
-void post (const juce::String& text) { MessageLog::getInstance().post (text); }
-void count (const juce::String& counterName) { CounterManager::getInstance().add (counterName); }
-} // namespace
 
 void GameEngine::useUp (Item* item, const char* counterName)
 {
@@ -76,8 +71,7 @@ void GameEngine::attack (Monster& target)
     else
     {
         post ("You bash the " + target.name + " with your fists...");
-        auto base = player.strength / 12;
-        target.health -= base > 1 ? GameRandom::nextInt (base + 1) : base;
+        target.health -= Combat::strengthBonus (player);
         target.attackedByPlayer = true;
         count ("Slapped Monster");
     }

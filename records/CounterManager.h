@@ -66,3 +66,9 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE (CounterManager)
 };
+
+/** Adds to a named counter of the one counter manager: how every part of the game counts. */
+inline void count (const juce::String& counterName, int amount = 1)
+{
+    CounterManager::getInstance().add (counterName, amount);
+}

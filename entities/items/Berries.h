@@ -1,113 +1,89 @@
 #pragma once
 
-#include "entities/ItemKind.h"
+#include "entities/items/Consumables.h"
 
 // Berries: each a "Mystery Berry" until its kind is known, all sharing one look while they are.
+// Squashed against another item they only make a mess; eaten or given away, each spends its one
+// use.
 
-class Blackberry final : public ItemKind<Blackberry>
+/** What every berry shares: the mystery, its look, and the mess. */
+template <class Kind>
+class BerryKind : public ItemKind<Kind>
 {
 public:
-    Blackberry();
-    void applyToItem (Item& other, Player& player) override;
+    BerryKind (const char* name, float rarity, const char* picture)
+        : ItemKind<Kind> (name, Consumables::mysteryBerry, rarity, Consumables::allGone, 1, picture,
+                          Consumables::mysteryBerryPicture)
+    {
+    }
+
+    void applyToItem (Item&, Player&) override { post ("You make a squishy mess..."); }
+};
+
+struct BerryRow
+{
+    const char* name;
+    const char* picture;
+    int health; // healed by eating it, and given to a creature
+};
+
+/** An ordinary berry: good for a little health, whoever eats it. */
+template <const BerryRow& row>
+class Berry final : public BerryKind<Berry<row>>
+{
+public:
+    Berry() : BerryKind<Berry> (row.name, 0.8f, row.picture) {}
+
+    void applyToMonster (Monster& target, Player&) override
+    {
+        Consumables::healMonster (*this, target, Consumables::giving (*this, target), row.health);
+    }
+
+    void applyToSelf (Player& player) override
+    {
+        Consumables::healPlayer (*this, player, Consumables::eating (*this), row.health);
+    }
+};
+
+// clang-format off
+inline constexpr BerryRow blackberry   { "Blackberry",   "item_blackberry.png",   1 };
+inline constexpr BerryRow blueberry    { "Blueberry",    "item_blueberry.png",    1 };
+inline constexpr BerryRow raspberry    { "Raspberry",    "item_raspberry.png",    1 };
+inline constexpr BerryRow strawberry   { "Strawberry",   "item_strawberry.png",   1 };
+inline constexpr BerryRow elderberry   { "Elderberry",   "item_elderberry.png",   1 };
+inline constexpr BerryRow gooseberry   { "Gooseberry",   "item_gooseberry.png",   1 };
+inline constexpr BerryRow blackcurrant { "Blackcurrant", "item_blackcurrant.png", 1 };
+inline constexpr BerryRow grape        { "Grape",        "item_grape.png",        1 };
+inline constexpr BerryRow redcurrant   { "Redcurrant",   "item_redcurrant.png",   1 };
+inline constexpr BerryRow bramble      { "Bramble",      "item_bramble.png",      2 };
+
+using Blackberry   = Berry<blackberry>;
+using Blueberry    = Berry<blueberry>;
+using Raspberry    = Berry<raspberry>;
+using Strawberry   = Berry<strawberry>;
+using Elderberry   = Berry<elderberry>;
+using Gooseberry   = Berry<gooseberry>;
+using Blackcurrant = Berry<blackcurrant>;
+using Grape        = Berry<grape>;
+using Redcurrant   = Berry<redcurrant>;
+using Bramble      = Berry<bramble>;
+// clang-format on
+
+//==============================================================================
+/** Hurts whoever eats it. */
+class Evilberry final : public BerryKind<Evilberry>
+{
+public:
+    Evilberry() : BerryKind ("Evilberry", 0.6f, "item_evilberry.png") {}
     void applyToMonster (Monster& target, Player& player) override;
     void applyToSelf (Player& player) override;
 };
 
-class Blueberry final : public ItemKind<Blueberry>
+/** Hurts a creature, but does the wanderer a lot of good and may tell what things are. */
+class Magicberry final : public BerryKind<Magicberry>
 {
 public:
-    Blueberry();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class Raspberry final : public ItemKind<Raspberry>
-{
-public:
-    Raspberry();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class Strawberry final : public ItemKind<Strawberry>
-{
-public:
-    Strawberry();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class Elderberry final : public ItemKind<Elderberry>
-{
-public:
-    Elderberry();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class Gooseberry final : public ItemKind<Gooseberry>
-{
-public:
-    Gooseberry();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class Blackcurrant final : public ItemKind<Blackcurrant>
-{
-public:
-    Blackcurrant();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class Grape final : public ItemKind<Grape>
-{
-public:
-    Grape();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class Redcurrant final : public ItemKind<Redcurrant>
-{
-public:
-    Redcurrant();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class Bramble final : public ItemKind<Bramble>
-{
-public:
-    Bramble();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class Evilberry final : public ItemKind<Evilberry>
-{
-public:
-    Evilberry();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class Magicberry final : public ItemKind<Magicberry>
-{
-public:
-    Magicberry();
-    void applyToItem (Item& other, Player& player) override;
+    Magicberry() : BerryKind ("Magicberry", 0.6f, "item_magicberry.png") {}
     void applyToMonster (Monster& target, Player& player) override;
     void applyToSelf (Player& player) override;
 };

@@ -1,68 +1,35 @@
 #pragma once
 
-#include "entities/ItemKind.h"
+#include "entities/items/Weapon.h"
 
-/** Knives never wear out; each is best at cutting its own sort of creature. */
-class SharpKnife final : public ItemKind<SharpKnife>
-{
-public:
-    // Known or not, it looks like any knife.
-    SharpKnife() : ItemKind ("Sharp Knife", "Knife", 0.8f, " snapped.", -1, "item_knife.png") {}
+// Knives never wear out; each is best at cutting its own sort of creature.
 
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
+// clang-format off
+// The Sharp Knife looks like any knife, known or not.
+inline constexpr WeaponRow sharpKnife   { "Sharp Knife",   "Knife", 0.8f,  " snapped.", -1, "item_knife.png",         nullptr,
+                                          "stab",  Combat::Damage::upTo (13),   12, "Don't play with sharp objects.", false,
+                                          "Shrubbery Food",         Combat::Damage::upTo (16) };
+inline constexpr WeaponRow butterKnife  { "Butter Knife",  "Knife", 0.6f,  " snapped.", -1, "item_butter_knife.png",  "item_knife.png",
+                                          "stab",  Combat::Damage::exactly (1), 1,  "Don't play with blunt objects.", false };
+inline constexpr WeaponRow butcherKnife { "Butcher Knife", "Knife", 0.75f, " snapped.", -1, "item_butcher_knife.png", "item_knife.png",
+                                          "slice", Combat::Damage::upTo (11),   10, "Don't play with sharp objects.", false,
+                                          "Canine Feline Ungulate", Combat::Damage::upTo (16) };
+inline constexpr WeaponRow kitchenKnife { "Kitchen Knife", "Knife", 0.75f, " snapped.", -1, "item_kitchen_knife.png", "item_knife.png",
+                                          "stab",  Combat::Damage::upTo (10),   9,  "Don't play with sharp objects.", false,
+                                          "Shrubbery Food",         Combat::Damage::upTo (13) };
 
-class ButterKnife final : public ItemKind<ButterKnife>
-{
-public:
-    ButterKnife()
-        : ItemKind ("Butter Knife", "Knife", 0.6f, " snapped.", -1,
-                    "item_butter_knife.png", "item_knife.png")
-    {
-    }
-
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class ButcherKnife final : public ItemKind<ButcherKnife>
-{
-public:
-    ButcherKnife()
-        : ItemKind ("Butcher Knife", "Knife", 0.75f, " snapped.", -1,
-                    "item_butcher_knife.png", "item_knife.png")
-    {
-    }
-
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class KitchenKnife final : public ItemKind<KitchenKnife>
-{
-public:
-    KitchenKnife()
-        : ItemKind ("Kitchen Knife", "Knife", 0.75f, " snapped.", -1,
-                    "item_kitchen_knife.png", "item_knife.png")
-    {
-    }
-
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
+using SharpKnife   = Weapon<sharpKnife>;
+using ButterKnife  = Weapon<butterKnife>;
+using ButcherKnife = Weapon<butcherKnife>;
+using KitchenKnife = Weapon<kitchenKnife>;
+// clang-format on
 
 /** Held by the blade whichever way it is used: it only ever cuts the wanderer. */
 class UpsideDownKnife final : public ItemKind<UpsideDownKnife>
 {
 public:
     UpsideDownKnife()
-        : ItemKind ("UpsideDown Knife", "Knife", 0.9f, " snapped.", -1,
-                    "item_upside_down_knife.png", "item_knife.png")
+        : ItemKind ("UpsideDown Knife", "Knife", 0.9f, " snapped.", -1, "item_upside_down_knife.png", "item_knife.png")
     {
     }
 

@@ -4,14 +4,8 @@
 #include "engine/Player.h"
 #include "entities/Monster.h"
 
-namespace
+namespace Wearing
 {
-void post (const juce::String& text) { MessageLog::getInstance().post (text); }
-
-const char* const mysteryShoes = "item_mystery_shoes.png";
-
-/** Puts the thing on or takes it off, the wanderer's turn length multiplied by the factor of
-    the change. */
 void putOnOrTakeOff (Item& clothing, bool& worn, Player& player, float puttingOn, float takingOff)
 {
     if (worn)
@@ -28,9 +22,7 @@ void putOnOrTakeOff (Item& clothing, bool& worn, Player& player, float puttingOn
     worn = ! worn;
 }
 
-/** Hands the thing to the creature, whose actions then take `actionCostFactor` times as long;
-    something being worn stays where it is. Returns whether it changed hands. */
-bool handOver (Item& clothing, bool worn, const char* refusal, Monster& target, float actionCostFactor)
+bool giveAway (Item& clothing, bool worn, const char* refusal, Monster& target, float actionCostFactor)
 {
     if (worn)
     {
@@ -43,8 +35,6 @@ bool handOver (Item& clothing, bool worn, const char* refusal, Monster& target, 
     return true;
 }
 
-/** What was given away is gone for good: the caller must not touch `clothing` afterwards.
-    Only the rucksack's own things are destroyed; whoever else holds it keeps it. */
 void leaveForever (Item& clothing, Player& player)
 {
     if (player.carries (&clothing))
@@ -53,60 +43,23 @@ void leaveForever (Item& clothing, Player& player)
         delete &clothing;
     }
 }
-} // namespace
+
+void nope() { post ("Nope..."); }
+} // namespace Wearing
 
 //==============================================================================
-SpeedyBoots::SpeedyBoots()
-    : ItemKind ("Speedy Boots", "Mystery Shoes", 0.875f, " mysteriously disappear.", -1,
-                "item_speedy_boots.png", mysteryShoes)
-{
-}
-
-void SpeedyBoots::applyToSelf (Player& player) { putOnOrTakeOff (*this, worn, player, 0.5f, 2.0f); }
-void SpeedyBoots::applyToItem (Item&, Player&) { post ("Nope..."); }
-
-void SpeedyBoots::applyToMonster (Monster& target, Player& player)
-{
-    if (handOver (*this, worn, "You're already wearing them.", target, 0.5f))
-        leaveForever (*this, player);
-}
-
-//==============================================================================
-StickyBoots::StickyBoots()
-    : ItemKind ("Sticky Boots", "Mystery Shoes", 0.85f, " mysteriously disappear.", -1,
-                "item_sticky_boots.png", mysteryShoes)
-{
-}
-
-void StickyBoots::applyToSelf (Player& player) { putOnOrTakeOff (*this, worn, player, 2.0f, 0.5f); }
-void StickyBoots::applyToItem (Item&, Player&) { post ("Nope..."); }
-
-void StickyBoots::applyToMonster (Monster& target, Player& player)
-{
-    if (handOver (*this, worn, "You're already wearing them.", target, 2.0f))
-        leaveForever (*this, player);
-}
-
-//==============================================================================
-OnionRing::OnionRing()
-    : ItemKind ("Onion Ring", "Onion Ring", 0.999f, " mysteriously disappear.", -1, "item_onion_ring.png")
-{
-}
-
-void OnionRing::applyToItem (Item&, Player&) { post ("Nope..."); }
-
 void OnionRing::applyToSelf (Player& player)
 {
     auto takingOff = worn;
-    putOnOrTakeOff (*this, worn, player, 8.0f, 0.125f);
+    Wearing::putOnOrTakeOff (*this, worn, player, 8.0f, 0.125f);
     player.getExtraHealthy (takingOff ? -16 : 16);
 }
 
 void OnionRing::applyToMonster (Monster& target, Player& player)
 {
-    if (handOver (*this, worn, "You're already wearing it.", target, 8.0f))
+    if (Wearing::giveAway (*this, worn, "You're already wearing it.", target, 8.0f))
     {
         target.heal (16);
-        leaveForever (*this, player);
+        Wearing::leaveForever (*this, player);
     }
 }

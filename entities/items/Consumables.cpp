@@ -7,8 +7,6 @@
 
 namespace Consumables
 {
-void say (const juce::String& text) { MessageLog::getInstance().post (text); }
-
 void spendUse (Item& item) { --item.usesLeft; }
 
 juce::String drinking (const Item& drink) { return "You drink the " + drink.shownName() + "..."; }
@@ -33,14 +31,14 @@ juce::String feeding (const Item& food, const Monster& target)
 //==============================================================================
 void healPlayer (Item& item, Player& player, const juce::String& message, int health)
 {
-    say (message);
+    post (message);
     player.heal (health);
     spendUse (item);
 }
 
 void hurtPlayer (Item& item, Player& player, const juce::String& message, int damage)
 {
-    say (message);
+    post (message);
     player.hurt (damage);
     spendUse (item);
 }
@@ -53,13 +51,13 @@ void eatQuietly (Item& item, Player& player)
 
 void tasteRaw (Item& item, const juce::String& complaint)
 {
-    say (complaint);
+    post (complaint);
     spendUse (item);
 }
 
 void drinkAlcohol (Item& drink, Player& player, int units)
 {
-    say (drinking (drink));
+    post (drinking (drink));
     player.heal (1);
     player.drinkAlcohol (units);
     maybeForgetLastKnown (player);
@@ -69,14 +67,14 @@ void drinkAlcohol (Item& drink, Player& player, int units)
 //==============================================================================
 void healMonster (Item& item, Monster& target, const juce::String& message, int health)
 {
-    say (message);
+    post (message);
     target.heal (health);
     spendUse (item);
 }
 
 void woundMonster (Item& item, Monster& target, const juce::String& message, int damageBound)
 {
-    say (message);
+    post (message);
     target.health -= GameRandom::nextInt (damageBound);
     spendUse (item);
 }
@@ -91,8 +89,8 @@ void sipOrDouse (Item& drink, Monster& target, int damageBound, int health)
 
 void bashWithVegetable (Item& vegetable, Monster& target)
 {
-    say ("You bash the " + target.name + " with the " + vegetable.name + "...");
-    say ("That only seems to make it angry...");
+    post ("You bash the " + target.name + " with the " + vegetable.name + "...");
+    post ("That only seems to make it angry...");
     spendUse (vegetable);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/MessageLog.h"
 #include "entities/ItemKind.h"
 
 /** What drinks, berries and food share: their texts and looks, the use each swallow spends, and
@@ -14,8 +15,6 @@ constexpr auto mysteryLiquid = "Mystery Liquid";
 constexpr auto mysteryLiquidPicture = "item_mystery_liquid.png";
 constexpr auto mysteryBerry = "Mystery Berry";
 constexpr auto mysteryBerryPicture = "item_mystery_berry.png";
-
-void say (const juce::String& text);
 
 /** One swallow, bite or gift less. */
 void spendUse (Item& item);

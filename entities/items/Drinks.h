@@ -1,168 +1,158 @@
 #pragma once
 
-#include "entities/ItemKind.h"
+#include "entities/items/Consumables.h"
 
 // Alcohol, soft drinks and juices, and the magic drinks. Every one is a "Mystery Liquid" until
-// its kind is known, and all of them share one bottle while they are.
+// its kind is known, and all of them share one bottle while they are; applied to another item
+// they only say "That's a silly thing to do." (Bottled Water aside). Every swallow or sip spends
+// one use.
 
-class Whisky final : public ItemKind<Whisky>
+/** What every drink shares: the bottle, the mystery, the refusal. */
+template <class Kind>
+class DrinkKind : public ItemKind<Kind>
 {
 public:
-    Whisky();
+    DrinkKind (const char* name, float rarity, const char* picture, int uses = 1)
+        : ItemKind<Kind> (name, Consumables::mysteryLiquid, rarity, Consumables::allGone, uses, picture,
+                          Consumables::mysteryLiquidPicture)
+    {
+    }
+
+    void applyToItem (Item&, Player&) override { post (Consumables::sillyThing); }
+};
+
+//==============================================================================
+struct AlcoholRow
+{
+    const char* name;
+    float rarity;
+    int uses;
+    const char* picture;
+    int units; // of drunkenness per swallow
+};
+
+/** A little healing, some drunkenness and maybe something forgotten; a sip heals a creature by 1. */
+template <const AlcoholRow& row>
+class Alcohol final : public DrinkKind<Alcohol<row>>
+{
+public:
+    Alcohol() : DrinkKind<Alcohol> (row.name, row.rarity, row.picture, row.uses) {}
+
+    void applyToMonster (Monster& target, Player&) override
+    {
+        Consumables::healMonster (*this, target, Consumables::sipping (*this, target), 1);
+    }
+
+    void applyToSelf (Player& player) override { Consumables::drinkAlcohol (*this, player, row.units); }
+};
+
+struct SoftDrinkRow
+{
+    const char* name;
+    const char* picture;
+    int health; // healed by a swallow, and by a sip given to a creature that is not on fire
+};
+
+/** Heals; puts out a fiery creature instead, for up to 20 damage. */
+template <const SoftDrinkRow& row>
+class SoftDrink final : public DrinkKind<SoftDrink<row>>
+{
+public:
+    SoftDrink() : DrinkKind<SoftDrink> (row.name, 0.7f, row.picture) {}
+
+    void applyToMonster (Monster& target, Player&) override { Consumables::sipOrDouse (*this, target, 21, row.health); }
+
+    void applyToSelf (Player& player) override
+    {
+        Consumables::healPlayer (*this, player, Consumables::drinking (*this), row.health);
+    }
+};
+
+// clang-format off
+inline constexpr AlcoholRow   whisky      { "Whisky",       0.725f, 1, "item_whisky.png",       2 };
+inline constexpr AlcoholRow   ale         { "Ale",          0.725f, 1, "item_ale.png",          2 };
+inline constexpr AlcoholRow   lager       { "Lager",        0.725f, 1, "item_lager.png",        1 };
+inline constexpr AlcoholRow   vodka       { "Vodka",        0.725f, 5, "item_vodka.png",        2 };
+inline constexpr AlcoholRow   redWine     { "Red Wine",     0.7f,   1, "item_red_wine.png",     2 };
+inline constexpr AlcoholRow   whiteWine   { "White Wine",   0.7f,   1, "item_white_wine.png",   1 };
+inline constexpr AlcoholRow   roseWine    { "Rose Wine",    0.85f,  1, "item_rose_wine.png",    1 };
+inline constexpr AlcoholRow   champagne   { "Champagne",    0.8f,   1, "item_champagne.png",    2 };
+
+inline constexpr SoftDrinkRow lemonade    { "Lemonade",     "item_lemonade.png",     2 };
+inline constexpr SoftDrinkRow melonade    { "Melonade",     "item_melonade.png",     2 };
+inline constexpr SoftDrinkRow orangeJuice { "Orange Juice", "item_orange_juice.png", 1 };
+inline constexpr SoftDrinkRow appleJuice  { "Apple Juice",  "item_apple_juice.png",  2 };
+
+using Whisky      = Alcohol<whisky>;
+using Ale         = Alcohol<ale>;
+using Lager       = Alcohol<lager>;
+using Vodka       = Alcohol<vodka>;
+using RedWine     = Alcohol<redWine>;
+using WhiteWine   = Alcohol<whiteWine>;
+using RoseWine    = Alcohol<roseWine>;
+using Champagne   = Alcohol<champagne>;
+
+using Lemonade    = SoftDrink<lemonade>;
+using Melonade    = SoftDrink<melonade>;
+using OrangeJuice = SoftDrink<orangeJuice>;
+using AppleJuice  = SoftDrink<appleJuice>;
+// clang-format on
+
+//==============================================================================
+/** Heals a lot, and tells its name at the first taste; douses fiery creatures hard. Also made
+    from Bottled Water and a Girder. */
+class IrnBru final : public DrinkKind<IrnBru>
+{
+public:
+    IrnBru() : DrinkKind ("Irn Bru", 0.7f, "item_irn_bru.png") {}
+    void applyToMonster (Monster& target, Player& player) override;
+    void applyToSelf (Player& player) override;
+
+    /** Water and a girder become Irn Bru, and the whole kind is known from then on. A full
+        rucksack refuses the new bottle, which is then poured away; the water and the girder are
+        spent either way, and the engine reports them gone. */
+    static void brew (std::unique_ptr<Item> irnBru, Item& water, Item& girder, Player& player);
+};
+
+/** A soft drink (it heals by 1) that makes Irn Bru with a Girder. */
+class BottledWater final : public DrinkKind<BottledWater>
+{
+public:
+    BottledWater() : DrinkKind ("Bottled Water", 0.25f, "item_bottled_water.png") {}
     void applyToItem (Item& other, Player& player) override;
     void applyToMonster (Monster& target, Player& player) override;
     void applyToSelf (Player& player) override;
 };
 
-class Ale final : public ItemKind<Ale>
+/** The magic drinks: each does something to what the wanderer knows. */
+class BrainJuice final : public DrinkKind<BrainJuice>
 {
 public:
-    Ale();
-    void applyToItem (Item& other, Player& player) override;
+    BrainJuice() : DrinkKind ("Brain Juice", 0.95f, "item_brain_juice.png") {}
     void applyToMonster (Monster& target, Player& player) override;
     void applyToSelf (Player& player) override;
 };
 
-class Lager final : public ItemKind<Lager>
+class StupidJuice final : public DrinkKind<StupidJuice>
 {
 public:
-    Lager();
-    void applyToItem (Item& other, Player& player) override;
+    StupidJuice() : DrinkKind ("Stupid Juice", 0.9f, "item_stupid_juice.png") {}
     void applyToMonster (Monster& target, Player& player) override;
     void applyToSelf (Player& player) override;
 };
 
-class Vodka final : public ItemKind<Vodka>
+class BefuddlementJuice final : public DrinkKind<BefuddlementJuice>
 {
 public:
-    Vodka();
-    void applyToItem (Item& other, Player& player) override;
+    BefuddlementJuice() : DrinkKind ("Befuddlement Juice", 0.875f, "item_befuddlement_juice.png") {}
     void applyToMonster (Monster& target, Player& player) override;
     void applyToSelf (Player& player) override;
 };
 
-class RedWine final : public ItemKind<RedWine>
+class Poison final : public DrinkKind<Poison>
 {
 public:
-    RedWine();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class WhiteWine final : public ItemKind<WhiteWine>
-{
-public:
-    WhiteWine();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class RoseWine final : public ItemKind<RoseWine>
-{
-public:
-    RoseWine();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class Champagne final : public ItemKind<Champagne>
-{
-public:
-    Champagne();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class IrnBru final : public ItemKind<IrnBru>
-{
-public:
-    IrnBru();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class Lemonade final : public ItemKind<Lemonade>
-{
-public:
-    Lemonade();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class Melonade final : public ItemKind<Melonade>
-{
-public:
-    Melonade();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class OrangeJuice final : public ItemKind<OrangeJuice>
-{
-public:
-    OrangeJuice();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class AppleJuice final : public ItemKind<AppleJuice>
-{
-public:
-    AppleJuice();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class BottledWater final : public ItemKind<BottledWater>
-{
-public:
-    BottledWater();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class BrainJuice final : public ItemKind<BrainJuice>
-{
-public:
-    BrainJuice();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class StupidJuice final : public ItemKind<StupidJuice>
-{
-public:
-    StupidJuice();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class BefuddlementJuice final : public ItemKind<BefuddlementJuice>
-{
-public:
-    BefuddlementJuice();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class Poison final : public ItemKind<Poison>
-{
-public:
-    Poison();
-    void applyToItem (Item& other, Player& player) override;
+    Poison() : DrinkKind ("Poison", 0.9f, "item_poison.png") {}
     void applyToMonster (Monster& target, Player& player) override;
     void applyToSelf (Player& player) override;
 };

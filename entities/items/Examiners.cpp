@@ -7,86 +7,77 @@
 #include "entities/items/ToolKit.h"
 #include "records/CounterManager.h"
 
-using namespace ToolKit;
-
-namespace
+namespace Examining
 {
-/** Every close look is worth a point. */
 void countExamination (Player& player)
 {
     player.addScore (1);
-    CounterManager::getInstance().add ("Examine");
+    count ("Examine");
 }
 
-/** The item's whole kind becomes known. */
 void identify (Item& other)
 {
     auto before = other.shownName();
     other.setIdentified (true);
-    say ("The " + before + " is a " + other.shownName() + "!");
+    post ("The " + before + " is a " + other.shownName() + "!");
 }
 
 void examineMonster (const Item& glass, const Monster& target)
 {
-    say ("You examine the " + target.name + " with the " + glass.shownName() + "...");
-    say ("The " + target.name + "'s health is: " + juce::String (target.health) + ".");
+    post ("You examine the " + target.name + " with the " + glass.shownName() + "...");
+    post ("The " + target.name + "'s health is: " + juce::String (target.health) + ".");
 
     static const char* const genders[] = { "female.", "male.", "content.", "occasionally bewildered." };
 
     if (GameRandom::nextFloat() > 0.5f && target.gender >= 0 && target.gender < 4)
-        say ("The " + target.name + " is " + genders[target.gender]);
+        post ("The " + target.name + " is " + genders[target.gender]);
 }
 
-/** What a potato behind the ear turns into: a real one for the ordinary glass (when there is
-    room for it), only a fancy for the super one. */
-enum class EarFind
+namespace
 {
-    realPotato,
-    imaginedPotato
-};
-
-void findPotato (Player& player, EarFind find)
+void findPotato (Player& player, bool realPotato)
 {
-    if (find == EarFind::imaginedPotato)
+    if (! realPotato)
     {
-        say ("You find a potato behind your ear.");
+        post ("You find a potato behind your ear.");
         return;
     }
 
     if (player.inventory.size() >= player.strength)
     {
-        say ("You feel a strange sensation behind your ear.");
+        post ("You feel a strange sensation behind your ear.");
         return;
     }
 
-    say ("You find a potato behind your ear.");
+    post ("You find a potato behind your ear.");
 
     if (auto found = createByName (getItemConstructors(), "Potato"))
-        handOver (std::move (found), player);
+        ToolKit::handOver (std::move (found), player);
 }
+} // namespace
 
-void examineYourself (Item& glass, Player& player, EarFind find)
+void examineYourself (const Item& glass, Player& player, bool realPotato)
 {
-    say ("You examine yourself with the " + glass.name + "...");
+    post ("You examine yourself with the " + glass.name + "...");
 
     switch (GameRandom::nextInt (9))
     {
-        case 0: say ("You realise you need to cut your nails."); break;
-        case 1: say ("You realise you need to cut your hair."); break;
+        case 0: post ("You realise you need to cut your nails."); break;
+        case 1: post ("You realise you need to cut your hair."); break;
         case 2:
-            say ("Your clothes have gone out of fashion.");
-            say ("You resolve to get some new ones next time you pass a Top Shop.");
+            post ("Your clothes have gone out of fashion.");
+            post ("You resolve to get some new ones next time you pass a Top Shop.");
             break;
-        case 3: findPotato (player, find); break;
-        case 4: say ("You see your name sewn into your underwear."); break;
-        case 5: say ("You find someone has taped a 'Kick Me' sign to your back."); break;
+        case 3: findPotato (player, realPotato); break;
+        case 4: post ("You see your name sewn into your underwear."); break;
+        case 5: post ("You find someone has taped a 'Kick Me' sign to your back."); break;
         case 6:
-            say ("You feel you have become more observant.");
+            post ("You feel you have become more observant.");
             player.seeBetter (1);
             break;
         case 7:
-            say ("You notice your biceps are bulging more than usual.");
-            say ("You must have been working out.");
+            post ("You notice your biceps are bulging more than usual.");
+            post ("You must have been working out.");
             player.getExtraHealthy (1);
             break;
         default:
@@ -99,54 +90,15 @@ void examineYourself (Item& glass, Player& player, EarFind find)
             };
 
             if (player.gender >= 0 && player.gender < 4)
-                say (feelings[player.gender]);
+                post (feelings[player.gender]);
 
             break;
         }
     }
-
-    --glass.usesLeft;
-    countExamination (player);
 }
+} // namespace Examining
 
-/** What both magnifying glasses do to an item or a creature: one use per look. */
-void magnifyItem (Item& glass, Item& other, Player& player)
-{
-    identify (other);
-    --glass.usesLeft;
-    countExamination (player);
-}
-
-void magnifyMonster (Item& glass, const Monster& target, Player& player)
-{
-    examineMonster (glass, target);
-    --glass.usesLeft;
-    countExamination (player);
-}
-} // namespace
-
-//==============================================================================
-void MagnifyingGlass::applyToItem (Item& other, Player& player) { magnifyItem (*this, other, player); }
-
-void MagnifyingGlass::applyToMonster (Monster& target, Player& player)
-{
-    magnifyMonster (*this, target, player);
-}
-
-void MagnifyingGlass::applyToSelf (Player& player) { examineYourself (*this, player, EarFind::realPotato); }
-
-//==============================================================================
-void SuperMagnifyingGlass::applyToItem (Item& other, Player& player) { magnifyItem (*this, other, player); }
-
-void SuperMagnifyingGlass::applyToMonster (Monster& target, Player& player)
-{
-    magnifyMonster (*this, target, player);
-}
-
-void SuperMagnifyingGlass::applyToSelf (Player& player)
-{
-    examineYourself (*this, player, EarFind::imaginedPotato);
-}
+using namespace Examining;
 
 //==============================================================================
 void Glasses::applyToItem (Item& other, Player& player)
@@ -164,7 +116,7 @@ void Glasses::applyToMonster (Monster& target, Player& player)
 {
     if (! worn)
     {
-        say ("Nothing happens.");
+        post ("Nothing happens.");
         return;
     }
 
@@ -176,12 +128,12 @@ void Glasses::applyToSelf (Player& player)
 {
     if (worn)
     {
-        say ("You take the Glasses off...");
+        post ("You take the Glasses off...");
         player.goBlind (1);
     }
     else
     {
-        say ("You put the Glasses on...");
+        post ("You put the Glasses on...");
         player.seeBetter (1);
     }
 

@@ -2,36 +2,76 @@
 
 #include "entities/ItemKind.h"
 
-/** Looks closely at an item (and tells what it really is), a creature, or the wanderer. It
-    vanishes after one look. */
-class MagnifyingGlass final : public ItemKind<MagnifyingGlass, Identification::always>
+/** Close looks at an item (which tells what it really is), a creature, or the wanderer. Every
+    look is worth a point and counts as "Examine". */
+namespace Examining
+{
+/** The item's whole kind becomes known. */
+void identify (Item& other);
+
+/** Its health, and perhaps its nature. */
+void examineMonster (const Item& glass, const Monster& target);
+
+/** One of nine things the wanderer notices about himself. Behind the ear there may be a real
+    potato (when `realPotato` and there is room for it) or only the fancy of one. */
+void examineYourself (const Item& glass, Player& player, bool realPotato);
+
+/** Every close look is worth a point. */
+void countExamination (Player& player);
+} // namespace Examining
+
+struct MagnifyingGlassRow
+{
+    const char* name;
+    float rarity;
+    int uses;        // one per look
+    bool realPotato; // whether the potato behind the ear is real
+};
+
+/** Looks at anything; it vanishes when its looks are used up. Both glasses look alike. */
+template <const MagnifyingGlassRow& row>
+class Magnifier final : public ItemKind<Magnifier<row>, Identification::always>
 {
 public:
-    MagnifyingGlass()
-        : ItemKind ("Magnifying Glass", "Magnifying Glass", 0.85f, " mysteriously disappears.", 1,
-                    "item_magnifying_glass.png")
+    Magnifier()
+        : ItemKind<Magnifier, Identification::always> (row.name, row.name, row.rarity, " mysteriously disappears.",
+                                                       row.uses, "item_magnifying_glass.png")
     {
     }
 
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-/** Good for five looks, and looks just like the ordinary one. */
-class SuperMagnifyingGlass final : public ItemKind<SuperMagnifyingGlass, Identification::always>
-{
-public:
-    SuperMagnifyingGlass()
-        : ItemKind ("Super Magnifying Glass", "Super Magnifying Glass", 0.95f, " mysteriously disappears.", 5,
-                    "item_magnifying_glass.png")
+    void applyToItem (Item& other, Player& player) override
     {
+        Examining::identify (other);
+        lookedOnce (player);
     }
 
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
+    void applyToMonster (Monster& target, Player& player) override
+    {
+        Examining::examineMonster (*this, target);
+        lookedOnce (player);
+    }
+
+    void applyToSelf (Player& player) override
+    {
+        Examining::examineYourself (*this, player, row.realPotato);
+        lookedOnce (player);
+    }
+
+private:
+    void lookedOnce (Player& player)
+    {
+        --this->usesLeft;
+        Examining::countExamination (player);
+    }
 };
+
+// clang-format off
+inline constexpr MagnifyingGlassRow magnifyingGlass      { "Magnifying Glass",       0.85f, 1, true };
+inline constexpr MagnifyingGlassRow superMagnifyingGlass { "Super Magnifying Glass", 0.95f, 5, false };
+
+using MagnifyingGlass      = Magnifier<magnifyingGlass>;
+using SuperMagnifyingGlass = Magnifier<superMagnifyingGlass>;
+// clang-format on
 
 /** Worn, they sharpen the wanderer's sight, show a creature's health and identify three items. */
 class Glasses final : public ItemKind<Glasses, Identification::always>

@@ -1,40 +1,157 @@
 #pragma once
 
-#include "entities/ItemKind.h"
+#include "entities/items/Consumables.h"
 
-// Prepared food, the pills some creatures leave behind, and raw vegetables.
+// Prepared food, what some creatures leave behind, and raw vegetables. Each is gone after one
+// bite or gift (the Weak Lemon Drink after two).
 
-class Cake final : public ItemKind<Cake, Identification::knownFromStart>
+struct PuddingRow
 {
-public:
-    Cake();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
+    const char* name;
+    const char* unidentifiedName;
+    float rarity;
+    Identification identification;
+    const char* picture;
+    const char* unidentifiedPicture;
+    const char* refusal;     // applied to another item
+    const char* eatMessage;
+    int health;              // healed by eating it, and fed to a creature
 };
 
-class Trifle final : public ItemKind<Trifle, Identification::knownFromStart>
+/** Cakes and their like: a good meal for the wanderer or a creature. */
+template <const PuddingRow& row>
+class Pudding final : public ItemKind<Pudding<row>, row.identification>
 {
 public:
-    Trifle();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
+    Pudding()
+        : ItemKind<Pudding, row.identification> (row.name, row.unidentifiedName, row.rarity, Consumables::allGone, 1,
+                                                 row.picture, row.unidentifiedPicture)
+    {
+    }
+
+    void applyToItem (Item&, Player&) override { post (row.refusal); }
+
+    void applyToMonster (Monster& target, Player&) override
+    {
+        Consumables::healMonster (*this, target, Consumables::feeding (*this, target), row.health);
+    }
+
+    void applyToSelf (Player& player) override { Consumables::healPlayer (*this, player, row.eatMessage, row.health); }
 };
 
-class YuleLog final : public ItemKind<YuleLog>
+/** Left behind by creatures of the themed levels; never found lying about at random. Applied to
+    another item they only say "Nope...". */
+template <class Kind>
+class LeftoverKind : public ItemKind<Kind, Identification::always>
 {
 public:
-    YuleLog();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
+    LeftoverKind (const char* name, const char* picture)
+        : ItemKind<Kind, Identification::always> (name, name, 1.0f, Consumables::allGone, 1, picture)
+    {
+    }
+
+    void applyToItem (Item&, Player&) override { post ("Nope..."); }
 };
 
+struct LeftoverRow
+{
+    const char* name;
+    const char* picture;
+    int health; // healed by eating it, and given to a creature
+};
+
+template <const LeftoverRow& row>
+class Leftover final : public LeftoverKind<Leftover<row>>
+{
+public:
+    Leftover() : LeftoverKind<Leftover> (row.name, row.picture) {}
+
+    void applyToMonster (Monster& target, Player&) override
+    {
+        Consumables::healMonster (*this, target, Consumables::giving (*this, target), row.health);
+    }
+
+    void applyToSelf (Player& player) override
+    {
+        Consumables::healPlayer (*this, player, Consumables::eating (*this), row.health);
+    }
+};
+
+/** Raw vegetables: never a mystery, and no use as a weapon (they only annoy a creature). */
+template <class Kind>
+class VegetableKind : public ItemKind<Kind, Identification::always>
+{
+public:
+    VegetableKind (const char* name, const char* picture)
+        : ItemKind<Kind, Identification::always> (name, name, 0.65f, Consumables::allGone, 1, picture)
+    {
+    }
+
+    void applyToItem (Item&, Player&) override { post (Consumables::sillyThing); }
+    void applyToMonster (Monster& target, Player&) override { Consumables::bashWithVegetable (*this, target); }
+};
+
+struct VegetableRow
+{
+    const char* name;
+    const char* picture;
+    const char* complaint; // what eating it raw says; none: it heals by 1 without a word
+};
+
+template <const VegetableRow& row>
+class Vegetable final : public VegetableKind<Vegetable<row>>
+{
+public:
+    Vegetable() : VegetableKind<Vegetable> (row.name, row.picture) {}
+
+    void applyToSelf (Player& player) override
+    {
+        if (row.complaint != nullptr)
+            Consumables::tasteRaw (*this, row.complaint);
+        else
+            Consumables::eatQuietly (*this, player);
+    }
+};
+
+// clang-format off
+inline constexpr PuddingRow   cake       { "Cake",     "Cake",   0.75f, Identification::knownFromStart, "item_cake.png",     nullptr,
+                                           "Cakes are for eating!",   "You eat the cake...",     10 };
+inline constexpr PuddingRow   trifle     { "Trifle",   "Trifle", 0.75f, Identification::knownFromStart, "item_trifle.png",   nullptr,
+                                           "Trifles are for eating!", "You eat the trifle...",   5 };
+// Until it is known it passes for a plain log, and looks like the one the bats are made of.
+inline constexpr PuddingRow   yuleLog    { "Yule Log", "Log",    0.85f, Identification::learned,        "item_yule_log.png", "item_log.png",
+                                           "Cakes are for eating!",   "You eat the yule log...", 10 };
+
+inline constexpr LeftoverRow  foodRation { "Food Ration", "item_food_ration.png", 10 };
+inline constexpr LeftoverRow  ectoplasm  { "Ectoplasm",   "item_ectoplasm.png",   1 };
+
+inline constexpr VegetableRow potato     { "Potato",  "item_potato.png",  "Yuck!  Potatoes do not taste good raw." };
+inline constexpr VegetableRow onion      { "Onion",   "item_onion.png",   "Yuck!  Onions do not taste good raw." };
+inline constexpr VegetableRow tomato     { "Tomato",  "item_tomato.png",  nullptr };
+inline constexpr VegetableRow lettuce    { "Lettuce", "item_lettuce.png", nullptr };
+inline constexpr VegetableRow cabbage    { "Cabbage", "item_cabbage.png", nullptr };
+
+using Cake              = Pudding<cake>;
+using Trifle            = Pudding<trifle>;
+using YuleLog           = Pudding<yuleLog>;
+using NethackFoodRation = Leftover<foodRation>;
+using CastleEctoplasm   = Leftover<ectoplasm>;
+using Potato            = Vegetable<potato>;
+using Onion             = Vegetable<onion>;
+using Tomato            = Vegetable<tomato>;
+using Lettuce           = Vegetable<lettuce>;
+using Cabbage           = Vegetable<cabbage>;
+// clang-format on
+
+//==============================================================================
 class CheeseSandwich final : public ItemKind<CheeseSandwich, Identification::always>
 {
 public:
-    CheeseSandwich();
+    CheeseSandwich()
+        : ItemKind ("Cheese Sandwich", "Cheese Sandwich", 0.65f, Consumables::allGone, 1, "item_cheese_sandwich.png")
+    {
+    }
+
     void applyToItem (Item& other, Player& player) override;
     void applyToMonster (Monster& target, Player& player) override;
     void applyToSelf (Player& player) override;
@@ -43,98 +160,38 @@ public:
 class WeakLemonDrink final : public ItemKind<WeakLemonDrink, Identification::always>
 {
 public:
-    WeakLemonDrink();
+    WeakLemonDrink()
+        : ItemKind ("Weak Lemon Drink", "Weak Lemon Drink", 0.7f, Consumables::allGone, 2, "item_weak_lemon_drink.png")
+    {
+    }
+
     void applyToItem (Item& other, Player& player) override;
     void applyToMonster (Monster& target, Player& player) override;
     void applyToSelf (Player& player) override;
 };
 
-class NethackFoodRation final : public ItemKind<NethackFoodRation, Identification::always>
+/** A full heal for whoever swallows it. */
+class VectorPillGreen final : public LeftoverKind<VectorPillGreen>
 {
 public:
-    NethackFoodRation();
-    void applyToItem (Item& other, Player& player) override;
+    VectorPillGreen() : LeftoverKind ("Green Vector Pill", "item_green_vector_pill.png") {}
     void applyToMonster (Monster& target, Player& player) override;
     void applyToSelf (Player& player) override;
 };
 
-class CastleEctoplasm final : public ItemKind<CastleEctoplasm, Identification::always>
+/** A full heal, more health for good, and maybe sharper sight. */
+class VectorPillRed final : public LeftoverKind<VectorPillRed>
 {
 public:
-    CastleEctoplasm();
-    void applyToItem (Item& other, Player& player) override;
+    VectorPillRed() : LeftoverKind ("Red Vector Pill", "item_red_vector_pill.png") {}
     void applyToMonster (Monster& target, Player& player) override;
     void applyToSelf (Player& player) override;
 };
 
-class VectorPillGreen final : public ItemKind<VectorPillGreen, Identification::always>
+/** Now and then a carrot sharpens the eyes instead of feeding. */
+class Carrot final : public VegetableKind<Carrot>
 {
 public:
-    VectorPillGreen();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class VectorPillRed final : public ItemKind<VectorPillRed, Identification::always>
-{
-public:
-    VectorPillRed();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class Potato final : public ItemKind<Potato, Identification::always>
-{
-public:
-    Potato();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class Carrot final : public ItemKind<Carrot, Identification::always>
-{
-public:
-    Carrot();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class Onion final : public ItemKind<Onion, Identification::always>
-{
-public:
-    Onion();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class Tomato final : public ItemKind<Tomato, Identification::always>
-{
-public:
-    Tomato();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class Lettuce final : public ItemKind<Lettuce, Identification::always>
-{
-public:
-    Lettuce();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class Cabbage final : public ItemKind<Cabbage, Identification::always>
-{
-public:
-    Cabbage();
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
+    Carrot() : VegetableKind ("Carrot", "item_carrot.png") {}
     void applyToSelf (Player& player) override;
 };

@@ -9,19 +9,11 @@ using namespace ToolKit;
 
 namespace
 {
-const char* const whackerRefusal = "Not gonna happen.";
-
-/** Every gun used as a club. */
-void clubWith (Item& gun, Monster& target, Player& player)
-{
-    hitAndWear (gun, target, player, "hit", Damage::exactly (1));
-}
-
 /** "You hit the Dog." and the loss; a shot creature turns on the wanderer like one struck by hand. */
 template <class Effect>
 void shoot (Monster& target, Effect effect)
 {
-    say ("You hit the " + target.name + ".");
+    post ("You hit the " + target.name + ".");
     effect (target);
     target.attackedByPlayer = true;
 }
@@ -30,13 +22,6 @@ void shoot (Monster& target, Effect effect)
 auto losesUpTo (int range)
 {
     return [range] (Monster& m) { m.health -= GameRandom::nextInt (range); };
-}
-
-/** A whacker pointed at oneself only puzzles its owner. */
-void puzzle (Item& whacker)
-{
-    say ("?");
-    --whacker.usesLeft;
 }
 
 /** The ray goes through walls and creatures alike, to the edge of the map. A direction that
@@ -74,17 +59,24 @@ Monster* projectileTarget (GameEngine& engine, juce::Point<int> step)
             return nullptr;
     }
 }
+} // namespace
 
+namespace Guns
+{
 void whackEverything (GameEngine& engine, int damageRange)
 {
     for (auto* target : engine.monsters)
         shoot (*target, losesUpTo (damageRange));
 }
-} // namespace
+
+void puzzle (Item& whacker)
+{
+    post ("?");
+    --whacker.usesLeft;
+}
+} // namespace Guns
 
 //==============================================================================
-void Raygun::applyToItem (Item&, Player&) { say ("Maybe eventually..."); }
-void Raygun::applyToMonster (Monster& target, Player& player) { clubWith (*this, target, player); }
 void Raygun::applyToSelf (Player& player) { hurtYourselfAndWear (*this, player, "shoot", 15); }
 
 void Raygun::zap (int direction, GameEngine& engine)
@@ -94,8 +86,6 @@ void Raygun::zap (int direction, GameEngine& engine)
 }
 
 //==============================================================================
-void WaterPistol::applyToItem (Item&, Player&) { say ("Not now..."); }
-void WaterPistol::applyToMonster (Monster& target, Player& player) { clubWith (*this, target, player); }
 void WaterPistol::applyToSelf (Player& player) { hurtYourselfAndWear (*this, player, "shoot", 1); }
 
 void WaterPistol::zap (int direction, GameEngine& engine)
@@ -107,12 +97,9 @@ void WaterPistol::zap (int direction, GameEngine& engine)
 }
 
 //==============================================================================
-void GooGun::applyToItem (Item&, Player&) { say ("Not now..."); }
-void GooGun::applyToMonster (Monster& target, Player& player) { clubWith (*this, target, player); }
-
 void GooGun::applyToSelf (Player& player)
 {
-    say ("You shoot yourself with the " + shownName() + ".");
+    post ("You shoot yourself with the " + shownName() + ".");
     player.setTurnLength (player.turnLength * 0.5f);
     --usesLeft;
 }
@@ -127,36 +114,10 @@ void GooGun::zap (int direction, GameEngine& engine)
 }
 
 //==============================================================================
-void Omniwhacker::applyToItem (Item&, Player&) { say (whackerRefusal); }
-void Omniwhacker::applyToMonster (Monster& target, Player& player) { clubWith (*this, target, player); }
-void Omniwhacker::applyToSelf (Player&) { puzzle (*this); }
-
-void Omniwhacker::zap (int, GameEngine& engine)
-{
-    whackEverything (engine, 5);
-    --usesLeft;
-}
-
-//==============================================================================
-void SuperOmniwhacker::applyToItem (Item&, Player&) { say (whackerRefusal); }
-void SuperOmniwhacker::applyToMonster (Monster& target, Player& player) { clubWith (*this, target, player); }
-void SuperOmniwhacker::applyToSelf (Player&) { puzzle (*this); }
-
-void SuperOmniwhacker::zap (int, GameEngine& engine)
-{
-    whackEverything (engine, 13);
-    --usesLeft;
-}
-
-//==============================================================================
-void BrokenOmniwhacker::applyToItem (Item&, Player&) { say (whackerRefusal); }
-void BrokenOmniwhacker::applyToMonster (Monster& target, Player& player) { clubWith (*this, target, player); }
-void BrokenOmniwhacker::applyToSelf (Player&) { puzzle (*this); }
-
 void BrokenOmniwhacker::zap (int, GameEngine& engine)
 {
     if (GameRandom::nextFloat() > 0.8f)
-        whackEverything (engine, 11);
+        Guns::whackEverything (engine, 11);
     else
         engine.player.hurt (10);
 

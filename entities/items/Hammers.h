@@ -1,42 +1,22 @@
 #pragma once
 
-#include "entities/ItemKind.h"
+#include "entities/items/Weapon.h"
 
-/** The hammers wear out a little with every blow, on a creature or on the wanderer. */
-class ClawHammer final : public ItemKind<ClawHammer>
-{
-public:
-    // Known or not, it looks like any hammer.
-    ClawHammer() : ItemKind ("Claw Hammer", "Hammer", 0.8f, " broke.", 200, "item_hammer.png") {}
+// The hammers wear out a little with every blow, on a creature or on the wanderer.
 
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
+// clang-format off
+// The Claw Hammer looks like any hammer, known or not.
+inline constexpr WeaponRow clawHammer   { "Claw Hammer",  "Hammer", 0.8f, " broke.", 200, "item_hammer.png",       nullptr,
+                                          "hammer", Combat::Damage::upTo (16), 15, "Not yet...", true };
+inline constexpr WeaponRow mallet       { "Mallet",       "Hammer", 0.8f, " broke.", 200, "item_mallet.png",       "item_hammer.png",
+                                          "hammer", Combat::Damage::upTo (13), 12, "Not yet...", true };
+inline constexpr WeaponRow sledgehammer { "Sledgehammer", "Hammer", 0.8f, " broke.", 200, "item_sledgehammer.png", "item_hammer.png",
+                                          "hammer", Combat::Damage::upTo (19), 18, "Not yet...", true };
 
-class Mallet final : public ItemKind<Mallet>
-{
-public:
-    Mallet() : ItemKind ("Mallet", "Hammer", 0.8f, " broke.", 200, "item_mallet.png", "item_hammer.png") {}
-
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
-
-class Sledgehammer final : public ItemKind<Sledgehammer>
-{
-public:
-    Sledgehammer()
-        : ItemKind ("Sledgehammer", "Hammer", 0.8f, " broke.", 200,
-                    "item_sledgehammer.png", "item_hammer.png")
-    {
-    }
-
-    void applyToItem (Item& other, Player& player) override;
-    void applyToMonster (Monster& target, Player& player) override;
-    void applyToSelf (Player& player) override;
-};
+using ClawHammer   = Weapon<clawHammer>;
+using Mallet       = Weapon<mallet>;
+using Sledgehammer = Weapon<sledgehammer>;
+// clang-format on
 
 /** Too heavy to put any strength behind, and never found lying about: only the machines of the
     industrial levels leave one. With Bottled Water it makes Irn Bru. */

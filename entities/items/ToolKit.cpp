@@ -1,41 +1,24 @@
 #include "entities/items/ToolKit.h"
 
-#include "engine/GameRandom.h"
 #include "engine/MessageLog.h"
 #include "engine/Player.h"
 #include "entities/Monster.h"
 
 namespace ToolKit
 {
-void say (const juce::String& text) { MessageLog::getInstance().post (text); }
-
-int Damage::roll() const { return fixed ? amount : GameRandom::nextInt (amount); }
-
-int strengthBonus (const Player& player)
+void hitWith (const Item& weapon, Monster& target, const Player& player, const juce::String& verb, Combat::Damage own)
 {
-    auto bonus = player.strength / 12;
-    return bonus > 1 ? GameRandom::nextInt (bonus + 1) : bonus;
-}
-
-void strike (Monster& target, const Player& player, Damage own)
-{
-    target.health -= strengthBonus (player);
-    target.health -= own.roll();
-}
-
-void hitWith (const Item& weapon, Monster& target, const Player& player, const juce::String& verb, Damage own)
-{
-    say ("You " + verb + " the " + target.name + " with the " + weapon.shownName() + "...");
-    strike (target, player, own);
+    post ("You " + verb + " the " + target.name + " with the " + weapon.shownName() + "...");
+    Combat::strike (target, player, own);
 }
 
 void hurtYourself (const Item& item, Player& player, const juce::String& verb, int damage)
 {
-    say ("You " + verb + " yourself with the " + item.shownName() + ".  Ow!");
+    post ("You " + verb + " yourself with the " + item.shownName() + ".  Ow!");
     player.hurt (damage);
 }
 
-void hitAndWear (Item& weapon, Monster& target, const Player& player, const juce::String& verb, Damage own)
+void hitAndWear (Item& weapon, Monster& target, const Player& player, const juce::String& verb, Combat::Damage own)
 {
     hitWith (weapon, target, player, verb, own);
     --weapon.usesLeft;
@@ -45,6 +28,18 @@ void hurtYourselfAndWear (Item& item, Player& player, const juce::String& verb, 
 {
     hurtYourself (item, player, verb, damage);
     --item.usesLeft;
+}
+
+bool hasAnyTrait (const Monster& target, const char* traits)
+{
+    if (traits == nullptr)
+        return false;
+
+    for (auto& trait : juce::StringArray::fromTokens (traits, false))
+        if (target.hasTrait (trait.toRawUTF8()))
+            return true;
+
+    return false;
 }
 
 void forgetEverything (Player& player)
@@ -68,5 +63,13 @@ void useUpIngredient (Item& item)
 {
     if (item.usesLeft > 0)
         item.usesLeft = 0;
+}
+
+void craft (std::unique_ptr<Item> made, const juce::String& announcement, Player& player, Item& first, Item& second)
+{
+    post (announcement);
+    handOver (std::move (made), player);
+    useUpIngredient (first);
+    useUpIngredient (second);
 }
 } // namespace ToolKit

@@ -7,12 +7,12 @@
 using namespace ToolKit;
 
 //==============================================================================
-void Newspaper::applyToItem (Item&, Player&) { say ("Maybe one day..."); }
+void Newspaper::applyToItem (Item&, Player&) { post ("Maybe one day..."); }
 
 void Newspaper::applyToMonster (Monster& target, Player& player)
 {
     auto mindsPaper = target.hasTrait ("Water") || target.hasTrait ("Rock");
-    hitWith (*this, target, player, "hit", mindsPaper ? Damage::upTo (21) : Damage::exactly (1));
+    hitWith (*this, target, player, "hit", mindsPaper ? Combat::Damage::upTo (21) : Combat::Damage::exactly (1));
 
     // A swat with the paper is how a dog is told off, not attacked.
     if (target.name == "Dog")
@@ -26,23 +26,23 @@ void Newspaper::applyToMonster (Monster& target, Player& player)
 
 void Newspaper::applyToSelf (Player&)
 {
-    say ("You read the " + shownName() + ".  Hmm...  Interesting.");
+    post ("You read the " + shownName() + ".  Hmm...  Interesting.");
     --usesLeft;
 }
 
 //==============================================================================
-void Plaster::applyToItem (Item&, Player&) { say ("That's a silly thing to do."); }
+void Plaster::applyToItem (Item&, Player&) { post ("That's a silly thing to do."); }
 
 void Plaster::applyToMonster (Monster& target, Player&)
 {
-    say ("You apply the " + shownName() + " to the " + target.name + "...");
+    post ("You apply the " + shownName() + " to the " + target.name + "...");
     target.heal (2);
     --usesLeft;
 }
 
 void Plaster::applyToSelf (Player& player)
 {
-    say ("You apply the Plaster...");
+    post ("You apply the Plaster...");
     player.heal (2);
     --usesLeft;
 }

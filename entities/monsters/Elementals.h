@@ -1,30 +1,46 @@
 #pragma once
 
-#include "entities/Monster.h"
+#include "engine/MessageLog.h"
+#include "entities/monsters/Hunter.h"
 
-/** A fire that burns where it stands; touching it burns. */
-class Fire final : public Monster
+struct ElementRow
 {
-public:
-    Fire();
-    juce::Image getImage() override { return picture ("monster_fire.png"); }
-    void act (GameEngine& engine) override;
+    const char* name;
+    const char* traits;
+    int minimumLevel;
+    const char* picture;
+    const char* murmur; // said now and then
 };
 
-/** A pool of water; touching it wets. */
-class Water final : public Monster
+/** An element that stays where it is, in groups; touching it burns or wets (the wanderer's
+    blow does that, not the element). */
+template <const ElementRow& row>
+class Element final : public Monster
 {
 public:
-    Water();
-    juce::Image getImage() override { return picture ("monster_water.png"); }
-    void act (GameEngine& engine) override;
+    Element() : Monster (row.name, row.traits, 0.7f, 15, 100.0f, row.minimumLevel, 3, true) {}
+    juce::Image getImage() override { return picture (row.picture); }
+
+    void act (GameEngine&) override
+    {
+        if (GameRandom::nextInt (12) == 0)
+            post (row.murmur);
+    }
 };
+
+// clang-format off
+inline constexpr ElementRow fire  { "Fire",  "Fire Incorporeal",  25, "monster_fire.png",  "The Fire crackles and spits." };
+inline constexpr ElementRow water { "Water", "Water Incorporeal", 10, "monster_water.png", "The Water gently laps." };
+
+using Fire  = Element<fire>;
+using Water = Element<water>;
+// clang-format on
 
 /** The ghost of a haunted castle, trailing ectoplasm. */
 class CastleGhost final : public Monster
 {
 public:
-    CastleGhost();
+    CastleGhost() : Monster ("Ghost", "Incorporeal", 1.0f, 12, 3.0f, 1, 3) {}
     juce::Image getImage() override { return picture ("monster_ghost.png"); }
     void act (GameEngine& engine) override;
     void onDeath (GameEngine& engine) override;

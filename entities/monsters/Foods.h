@@ -1,38 +1,21 @@
 #pragma once
 
-#include "entities/Monster.h"
+#include "entities/monsters/Hunter.h"
 
-/** Food that has had enough of being eaten. */
-class AngryTrifle final : public Monster
-{
-public:
-    AngryTrifle();
-    juce::Image getImage() override { return picture ("monster_angry_trifle.png"); }
-    void act (GameEngine& engine) override;
-    void onDeath (GameEngine& engine) override;
-};
+// Food that has had enough of being eaten.
 
-class Haggis final : public Monster
-{
-public:
-    Haggis();
-    juce::Image getImage() override { return picture ("monster_haggis.png"); }
-    void act (GameEngine& engine) override;
-};
+// clang-format off
+inline constexpr HunterRow angryTrifle    { "Angry Trifle",    "Food",           0.7f,  8,  4.0f, 3,  3, "monster_angry_trifle.png",
+                                            "The Angry Trifle bites!",    2, false, Temper::calm(), Leaving::halfTheTime ("Trifle") };
+inline constexpr HunterRow haggis         { "Haggis",          "Food",           0.7f,  15, 3.0f, 5,  3, "monster_haggis.png",
+                                            "The Haggis bites!",          3, false, Temper::calm(), Leaving::nothing() };
+inline constexpr HunterRow ravenousTomato { "Ravenous Tomato", "Food",           0.75f, 30, 3.0f, 15, 3, "monster_ravenous_tomato.png",
+                                            "The Ravenous Tomato bites!", 4, false, Temper::calm(), Leaving::halfTheTime ("Tomato") };
+inline constexpr HunterRow furiousButter  { "Furious Butter",  "Food Flammable", 0.7f,  12, 4.0f, 5,  3, "monster_furious_butter.png",
+                                            "The Furious Butter bites!",  2, false, Temper::calm(), Leaving::nothing() };
 
-class RavenousTomato final : public Monster
-{
-public:
-    RavenousTomato();
-    juce::Image getImage() override { return picture ("monster_ravenous_tomato.png"); }
-    void act (GameEngine& engine) override;
-    void onDeath (GameEngine& engine) override;
-};
-
-class FuriousButter final : public Monster
-{
-public:
-    FuriousButter();
-    juce::Image getImage() override { return picture ("monster_furious_butter.png"); }
-    void act (GameEngine& engine) override;
-};
+using AngryTrifle    = Hunter<angryTrifle>;
+using Haggis         = Hunter<haggis>;
+using RavenousTomato = Hunter<ravenousTomato>;
+using FuriousButter  = Hunter<furiousButter>;
+// clang-format on

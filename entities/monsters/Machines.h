@@ -1,40 +1,43 @@
 #pragma once
 
-#include "entities/Monster.h"
+#include "entities/monsters/Hunter.h"
+
+struct MachineRow
+{
+    const char* name;
+    const char* picture;
+};
 
 /** The machinery of an old factory: it does nothing, but may leave a girder when broken. */
-class IndustrialTank final : public Monster
+template <const MachineRow& row>
+class Machine final : public Monster
 {
 public:
-    IndustrialTank();
-    juce::Image getImage() override { return picture ("monster_tank.png"); }
+    Machine() : Monster (row.name, "Metal", 1.0f, 75, 4.0f, 1, 3) {}
+    juce::Image getImage() override { return picture (row.picture); }
     void act (GameEngine&) override {}
-    void onDeath (GameEngine& engine) override;
+
+    void onDeath (GameEngine& engine) override
+    {
+        MonsterMoves::drop (*this, engine, "Girder", GameRandom::nextInt (3) == 0);
+    }
 };
 
-class IndustrialPipes final : public Monster
-{
-public:
-    IndustrialPipes();
-    juce::Image getImage() override { return picture ("monster_pipes.png"); }
-    void act (GameEngine&) override {}
-    void onDeath (GameEngine& engine) override;
-};
+// clang-format off
+inline constexpr MachineRow industrialTank  { "Tank of some kind", "monster_tank.png" };
+inline constexpr MachineRow industrialPipes { "Pipes",             "monster_pipes.png" };
+inline constexpr MachineRow industrialVat   { "Vat",               "monster_vat.png" };
 
-class IndustrialVat final : public Monster
-{
-public:
-    IndustrialVat();
-    juce::Image getImage() override { return picture ("monster_vat.png"); }
-    void act (GameEngine&) override {}
-    void onDeath (GameEngine& engine) override;
-};
+using IndustrialTank  = Machine<industrialTank>;
+using IndustrialPipes = Machine<industrialPipes>;
+using IndustrialVat   = Machine<industrialVat>;
+// clang-format on
 
 /** The engine at the planet's core that turns it; feed it coal, do not break it. */
 class PlanetaryEngine final : public Monster
 {
 public:
-    PlanetaryEngine();
+    PlanetaryEngine() : Monster ("Planetary Engine", "Special", 1.0f, 500, 100.0f, 50, 3) {}
     juce::Image getImage() override { return picture ("monster_planetary_engine.png"); }
     void act (GameEngine&) override {}
     void onDeath (GameEngine& engine) override;

@@ -7,11 +7,6 @@
 
 using namespace MonsterMoves;
 
-namespace
-{
-void post (const juce::String& text) { MessageLog::getInstance().post (text); }
-} // namespace
-
 Midges::Midges() : Monster ("Midge", "Insect Small", 0.7f, 15, 2.25f, 20, randomGender(), true) {}
 
 void Midges::act (GameEngine& engine)

@@ -1,33 +1,27 @@
 #pragma once
 
-#include "entities/Monster.h"
+#include "entities/monsters/Hunter.h"
 
-/** The creatures of the older, more primitive world. */
+// The creatures of the older, more primitive world; each may leave a food ration.
+
+// clang-format off
+inline constexpr HunterRow nethackNewt        { "Newt",         "Nethack", 1.0f, 12, 3.75f, 1, 3, "monster_newt.png",
+                                                "The Newt bites you!",           6, false, Temper::calm(),
+                                                Leaving::when ("Food Ration", 5, 2) };
+inline constexpr HunterRow nethackFloatingEye { "Floating Eye", "Nethack", 1.0f, 15, 5.0f,  1, 3, "monster_floating_eye.png",
+                                                "The Floating Eye looks at you!", 6, true,  Temper::hostileAbove (0.66f),
+                                                Leaving::when ("Food Ration", 5, 3) };
+
+using NethackNewt        = Hunter<nethackNewt>;
+using NethackFloatingEye = Hunter<nethackFloatingEye>;
+// clang-format on
+
+/** Lichens are slow: most of their actions are spent doing nothing. */
 class NethackLichen final : public Monster
 {
 public:
     NethackLichen();
     juce::Image getImage() override { return picture ("monster_lichen.png"); }
-    void act (GameEngine& engine) override;
-    void onDeath (GameEngine& engine) override;
-
-    bool hostile;
-};
-
-class NethackNewt final : public Monster
-{
-public:
-    NethackNewt();
-    juce::Image getImage() override { return picture ("monster_newt.png"); }
-    void act (GameEngine& engine) override;
-    void onDeath (GameEngine& engine) override;
-};
-
-class NethackFloatingEye final : public Monster
-{
-public:
-    NethackFloatingEye();
-    juce::Image getImage() override { return picture ("monster_floating_eye.png"); }
     void act (GameEngine& engine) override;
     void onDeath (GameEngine& engine) override;
 

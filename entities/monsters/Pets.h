@@ -1,27 +1,47 @@
 #pragma once
 
+#include "engine/GameRandom.h"
 #include "entities/Monster.h"
 
-/** A household pet: friendly ones follow the wanderer about and never bite; hostile ones hunt;
-    a blow turns any of them hostile for good. */
-class Dog final : public Monster
+struct PetRow
+{
+    const char* name;
+    const char* traits;
+    const char* picture;
+    const char* contentment; // now and then, from a friendly one
+    const char* bite;
+};
+
+namespace Pets
+{
+/** A blow turns a pet hostile for good; friendly ones follow the wanderer about and never bite;
+    hostile ones hunt; the rest wander. */
+void act (Monster& pet, bool& hostile, bool& friendly, GameEngine& engine, const PetRow& row);
+} // namespace Pets
+
+/** A household pet, female or male at even odds, hostile and friendly by further draws (in that
+    order). One that is both behaves as friendly until it is hit. */
+template <const PetRow& row>
+class Pet final : public Monster
 {
 public:
-    Dog();
-    juce::Image getImage() override { return picture ("monster_dog.png"); }
-    void act (GameEngine& engine) override;
+    Pet() : Monster (row.name, row.traits, 0.7f, 8, 5.0f, 1, randomGender())
+    {
+        hostile = GameRandom::nextFloat() > 0.75f;
+        friendly = GameRandom::nextFloat() > 0.5f;
+    }
+
+    juce::Image getImage() override { return picture (row.picture); }
+    void act (GameEngine& engine) override { Pets::act (*this, hostile, friendly, engine, row); }
 
     bool hostile;
     bool friendly;
 };
 
-class Cat final : public Monster
-{
-public:
-    Cat();
-    juce::Image getImage() override { return picture ("monster_cat.png"); }
-    void act (GameEngine& engine) override;
+// clang-format off
+inline constexpr PetRow dog { "Dog", "Canine", "monster_dog.png", "The friendly dog barks happily.",     "The Dog bites!" };
+inline constexpr PetRow cat { "Cat", "Feline", "monster_cat.png", "The friendly cat purrs contentedly.", "The Cat bites!" };
 
-    bool hostile;
-    bool friendly;
-};
+using Dog = Pet<dog>;
+using Cat = Pet<cat>;
+// clang-format on

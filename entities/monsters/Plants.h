@@ -1,16 +1,18 @@
 #pragma once
 
-#include "entities/Monster.h"
+#include "entities/monsters/Hunter.h"
 
-/** Plants that bite back. */
-class HungryPlant final : public Monster
-{
-public:
-    HungryPlant();
-    juce::Image getImage() override { return picture ("monster_hungry_plant.png"); }
-    void act (GameEngine& engine) override;
-    void onDeath (GameEngine& engine) override;
-};
+// Plants that bite back.
+
+// clang-format off
+inline constexpr HunterRow hungryPlant { "Hungry Plant", "Shrubbery", 0.7f, 15, 12.0f, 1,  eitherGender, "monster_hungry_plant.png",
+                                         "The Hungry Plant bites!", 2, false, Temper::calm(), Leaving::halfTheTime ("Lettuce") };
+inline constexpr HunterRow audreyII    { "Audrey II",    "Shrubbery", 0.8f, 28, 3.0f,  18, 0,            "monster_audrey_ii.png",
+                                         "Audrey II bites!",        6, false, Temper::calm(), Leaving::halfTheTime ("Onion") };
+
+using HungryPlant = Hunter<hungryPlant>;
+using AudreyII    = Hunter<audreyII>;
+// clang-format on
 
 /** Its sting may poison the wanderer's sight. */
 class Triffid final : public Monster
@@ -18,15 +20,6 @@ class Triffid final : public Monster
 public:
     Triffid();
     juce::Image getImage() override { return picture ("monster_triffid.png"); }
-    void act (GameEngine& engine) override;
-    void onDeath (GameEngine& engine) override;
-};
-
-class AudreyII final : public Monster
-{
-public:
-    AudreyII();
-    juce::Image getImage() override { return picture ("monster_audrey_ii.png"); }
     void act (GameEngine& engine) override;
     void onDeath (GameEngine& engine) override;
 };

@@ -7,11 +7,6 @@
 
 using namespace MonsterMoves;
 
-namespace
-{
-void post (const juce::String& text) { MessageLog::getInstance().post (text); }
-} // namespace
-
 // Unlike the other creatures, a high draw makes the whale male.
 BikiniWhale::BikiniWhale() : Monster ("Bikini Whale", "Whale Water Party", 1.0f, 100, 5.0f, 200, GameRandom::nextFloat() > 0.5f ? 1 : 0) {}
 

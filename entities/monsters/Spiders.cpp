@@ -45,12 +45,12 @@ void BabySpider::callForMummy (GameEngine& engine)
     log.post ("Nothing happened.");
 }
 
-void BabySpider::onDeath (GameEngine&) { CounterManager::getInstance().add ("Escaped the web"); }
+void BabySpider::onDeath (GameEngine&) { count ("Escaped the web"); }
 
 MummySpider::MummySpider() : Monster ("Mummy Spider", "Arachnid", 0.7f, 25, 3.5f, 7, 0) {}
 void MummySpider::act (GameEngine& engine) { hunt (*this, engine, "The Mummy Spider bites!", 3); }
-void MummySpider::onDeath (GameEngine&) { CounterManager::getInstance().add ("Escaped the web"); }
+void MummySpider::onDeath (GameEngine&) { count ("Escaped the web"); }
 
 DaddySpider::DaddySpider() : Monster ("Daddy Spider", "Arachnid", 0.8f, 15, 10.0f, 3, 1) {}
 void DaddySpider::act (GameEngine& engine) { hunt (*this, engine, "The Daddy Spider bites!", 3); }
-void DaddySpider::onDeath (GameEngine&) { CounterManager::getInstance().add ("Escaped the web"); }
+void DaddySpider::onDeath (GameEngine&) { count ("Escaped the web"); }

@@ -30,7 +30,3 @@ Ram::Ram() : Monster ("Ram", "Ungulate", 0.8f, 10, 5.0f, 2, 1)
 }
 
 void Ram::act (GameEngine& engine) { huntWhenHostile (*this, hostile, engine, "The Ram butts!", 3); }
-
-Llama::Llama() : Monster ("Llama", "Ungulate", 0.75f, 16, 4.0f, 10, randomGender()) {}
-
-void Llama::act (GameEngine& engine) { huntWhenHostile (*this, hostile, engine, "The Llama bites!", 4); }

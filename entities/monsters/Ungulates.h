@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/Monster.h"
+#include "entities/monsters/Hunter.h"
 
 /** Sheep keep together unless angered; then they bite. */
 class Sheep final : public Monster
@@ -24,13 +24,10 @@ public:
     bool hostile;
 };
 
-/** A llama minds its own business until it is hit. */
-class Llama final : public Monster
-{
-public:
-    Llama();
-    juce::Image getImage() override { return picture ("monster_llama.png"); }
-    void act (GameEngine& engine) override;
+// clang-format off
+// A llama minds its own business until it is hit.
+inline constexpr HunterRow llama { "Llama", "Ungulate", 0.75f, 16, 4.0f, 10, eitherGender, "monster_llama.png",
+                                   "The Llama bites!", 4, true, Temper::calm(), Leaving::nothing() };
 
-    bool hostile = false;
-};
+using Llama = Hunter<llama>;
+// clang-format on

@@ -1,24 +1,17 @@
 #pragma once
 
-#include "entities/Monster.h"
+#include "entities/monsters/Hunter.h"
 
-/** The glowing rings of a level seen for what it really is. */
-class VectorBuzz final : public Monster
-{
-public:
-    VectorBuzz();
-    juce::Image getImage() override { return picture ("monster_vector_buzz.png"); }
-    void act (GameEngine& engine) override;
-    void onDeath (GameEngine& engine) override;
+// The glowing rings of a level seen for what it really is; each may leave a pill.
 
-    bool hostile;
-};
+// clang-format off
+inline constexpr HunterRow vectorBuzz { "Vector Buzz", "Vector", 1.0f, 12, 6.0f, 1, 3, "monster_vector_buzz.png",
+                                        "The Vector Buzz zaps you!", 5,  true,  Temper::hostileAbove (0.85f),
+                                        Leaving::when ("Green Vector Pill", 5, 4) };
+inline constexpr HunterRow vectorBoom { "Vector Boom", "Vector", 1.0f, 18, 7.0f, 1, 3, "monster_vector_boom.png",
+                                        "The Vector Boom zaps you!", 10, false, Temper::calm(),
+                                        Leaving::when ("Red Vector Pill", 6, 5) };
 
-class VectorBoom final : public Monster
-{
-public:
-    VectorBoom();
-    juce::Image getImage() override { return picture ("monster_vector_boom.png"); }
-    void act (GameEngine& engine) override;
-    void onDeath (GameEngine& engine) override;
-};
+using VectorBuzz = Hunter<vectorBuzz>;
+using VectorBoom = Hunter<vectorBoom>;
+// clang-format on

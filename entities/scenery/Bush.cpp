@@ -12,8 +12,6 @@ namespace
 const char* const berryKinds[] = { "Blackberry", "Blueberry",    "Raspberry", "Strawberry",
                                    "Elderberry", "Gooseberry",   "Blackcurrant", "Grape",
                                    "Redcurrant", "Bramble",      "Evilberry",  "Magicberry" };
-
-void post (const juce::String& text) { MessageLog::getInstance().post (text); }
 } // namespace
 
 // The kind is drawn before the count.

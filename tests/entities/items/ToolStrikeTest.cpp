@@ -8,7 +8,7 @@
 #include "entities/items/Guns.h"
 #include "entities/items/Hammers.h"
 #include "entities/items/Sticks.h"
-#include "entities/items/ToolKit.h"
+#include "entities/items/Combat.h"
 #include "entities/items/Tools.h"
 
 using namespace toolTests;
@@ -142,7 +142,7 @@ TEST_F (ToolOnMonster, TheStrengthBonusIsAWholeTwelfthOfStrengthAndADrawOnceItEx
         player().strength = c.strength;
         scriptThen (c.draws);
 
-        EXPECT_EQ (ToolKit::strengthBonus (player()), c.bonus);
+        EXPECT_EQ (Combat::strengthBonus (player()), c.bonus);
         EXPECT_TRUE (tookExactlyTheScript());
     }
 }

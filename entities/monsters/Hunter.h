@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/GameRandom.h"
+#include "entities/Monster.h"
+#include "entities/MonsterMoves.h"
+
+/** What a creature may leave where it dies: the item of that name, when a draw made at its death
+    comes out right. */
+struct Leaving
+{
+    /** Nothing at all, and no draw. */
+    static constexpr Leaving nothing() { return { nullptr, 0, 0 }; }
+
+    /** When nextFloat() is above 0.5. */
+    static constexpr Leaving halfTheTime (const char* item) { return { item, 0, 0 }; }
+
+    /** When nextInt (outOf) is at least `atLeast`. */
+    static constexpr Leaving when (const char* item, int outOf, int atLeast) { return { item, outOf, atLeast }; }
+
+    bool drawHolds() const
+    {
+        return outOf == 0 ? GameRandom::nextFloat() > 0.5f : GameRandom::nextInt (outOf) >= atLeast;
+    }
+
+    const char* item;
+    int outOf;
+    int atLeast;
+};
+
+/** Whether a creature starts out hostile: calm, or hostile when a draw made at its birth (after
+    its gender) is above a bar. */
+struct Temper
+{
+    static constexpr Temper calm() { return { false, 0.0f }; }
+    static constexpr Temper hostileAbove (float bar) { return { true, bar }; }
+
+    bool draw() const { return drawn && GameRandom::nextFloat() > bar; }
+
+    bool drawn;
+    float bar;
+};
+
+/** Gender value for a kind that is female or male at even odds (drawn at its birth). */
+inline constexpr int eitherGender = -1;
+
+struct HunterRow
+{
+    const char* name;
+    const char* traits;
+    float rarity;
+    int health;
+    float actionCost;
+    int minimumLevel;
+    int gender;             // or eitherGender
+    const char* picture;
+    const char* bite;       // said when it strikes
+    int damage;             // the wanderer loses up to this much per strike
+    bool onlyWhenHostile;   // wanders until hostile (a blow from the wanderer makes it so)
+    Temper temper;
+    Leaving leaving;
+};
+
+/** A creature that hunts the wanderer (or wanders until it has a reason to) and bites. */
+template <const HunterRow& row>
+class Hunter final : public Monster
+{
+public:
+    Hunter()
+        : Monster (row.name, row.traits, row.rarity, row.health, row.actionCost, row.minimumLevel,
+                   row.gender == eitherGender ? randomGender() : row.gender)
+    {
+        hostile = row.temper.draw();
+    }
+
+    juce::Image getImage() override { return picture (row.picture); }
+
+    void act (GameEngine& engine) override
+    {
+        if (row.onlyWhenHostile)
+            MonsterMoves::huntWhenHostile (*this, hostile, engine, row.bite, row.damage);
+        else
+            MonsterMoves::hunt (*this, engine, row.bite, row.damage);
+    }
+
+    void onDeath (GameEngine& engine) override
+    {
+        if (row.leaving.item != nullptr)
+            MonsterMoves::drop (*this, engine, row.leaving.item, row.leaving.drawHolds());
+    }
+
+    bool hostile = false;
+};
