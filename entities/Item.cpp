@@ -8,4 +8,4 @@ Item::Item (const juce::String& itemName, const juce::String& unidentified, floa
 {
 }
 
-void Item::zap (int, GameEngine&) { MessageLog::getInstance().post ("You can't zap that."); }
+void Item::zap (int, GameEngine&) { post ("You can't zap that."); }

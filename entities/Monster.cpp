@@ -45,7 +45,7 @@ void Monster::heal (int n)
     }
 
     if (gain < 1)
-        MessageLog::getInstance().post ("Nothing happens.");
+        post ("Nothing happens.");
     else
-        MessageLog::getInstance().post ("The " + name + " gained " + juce::String (gain) + "HP.");
+        post ("The " + name + " gained " + juce::String (gain) + "HP.");
 }

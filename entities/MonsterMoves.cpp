@@ -143,7 +143,7 @@ void hunt (Monster& monster, GameEngine& engine, const juce::String& message, in
 {
     hunt (monster, engine, [&engine, &message, damage]
           {
-              MessageLog::getInstance().post (message);
+              post (message);
               engine.player.hurt (damage);
           });
 }

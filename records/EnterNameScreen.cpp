@@ -24,6 +24,6 @@ void EnterNameScreen::textEditorReturnKeyPressed (juce::TextEditor&)
 {
     name = editor.getText();
     // Names are measured in 16-bit code units: a character beyond them counts twice.
-    CounterManager::getInstance().add ("Name-iness", (int) (name.toUTF16().sizeInBytes() / 2) - 1);
+    count ("Name-iness", (int) (name.toUTF16().sizeInBytes() / 2) - 1);
     exitModalState (1);
 }

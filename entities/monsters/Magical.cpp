@@ -7,8 +7,6 @@
 
 using namespace MonsterMoves;
 
-Midges::Midges() : Monster ("Midge", "Insect Small", 0.7f, 15, 2.25f, 20, randomGender(), true) {}
-
 void Midges::act (GameEngine& engine)
 {
     flock (*this, engine);
@@ -16,8 +14,6 @@ void Midges::act (GameEngine& engine)
     if (playerWithin (*this, engine, 1))
         engine.player.hurt (6);
 }
-
-ZippyZapper::ZippyZapper() : Monster ("Zippy Zapper", "Magical", 0.85f, 35, 2.0f, 20, 2) {}
 
 void ZippyZapper::act (GameEngine& engine)
 {
@@ -34,8 +30,6 @@ void ZippyZapper::act (GameEngine& engine)
         engine.player.hurt (2);
     }
 }
-
-Fairy::Fairy() : Monster ("Fairy", "Magical", 0.95f, 35, 3.0f, 10, randomGender()) {}
 
 void Fairy::act (GameEngine& engine)
 {

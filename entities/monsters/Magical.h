@@ -6,7 +6,7 @@
 class Midges final : public Monster
 {
 public:
-    Midges();
+    Midges() : Monster ("Midge", "Insect Small", 0.7f, 15, 2.25f, 20, randomGender(), true) {}
     juce::Image getImage() override { return picture ("monster_midge.png"); }
     void act (GameEngine& engine) override;
 };
@@ -15,7 +15,7 @@ public:
 class ZippyZapper final : public Monster
 {
 public:
-    ZippyZapper();
+    ZippyZapper() : Monster ("Zippy Zapper", "Magical", 0.85f, 35, 2.0f, 20, 2) {}
     juce::Image getImage() override { return picture ("monster_zippy_zapper.png"); }
     void act (GameEngine& engine) override;
 };
@@ -24,7 +24,7 @@ public:
 class Fairy final : public Monster
 {
 public:
-    Fairy();
+    Fairy() : Monster ("Fairy", "Magical", 0.95f, 35, 3.0f, 10, randomGender()) {}
     juce::Image getImage() override { return picture ("monster_fairy.png"); }
     void act (GameEngine& engine) override;
 };

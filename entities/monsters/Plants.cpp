@@ -7,8 +7,6 @@
 
 using namespace MonsterMoves;
 
-Triffid::Triffid() : Monster ("Triffid", "Shrubbery", 0.8f, 35, 6.0f, 25, 3) {}
-
 void Triffid::act (GameEngine& engine)
 {
     hunt (*this, engine, [&engine]

@@ -18,7 +18,7 @@ using AudreyII    = Hunter<audreyII>;
 class Triffid final : public Monster
 {
 public:
-    Triffid();
+    Triffid() : Monster ("Triffid", "Shrubbery", 0.8f, 35, 6.0f, 25, 3) {}
     juce::Image getImage() override { return picture ("monster_triffid.png"); }
     void act (GameEngine& engine) override;
     void onDeath (GameEngine& engine) override;

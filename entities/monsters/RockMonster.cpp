@@ -6,8 +6,6 @@
 
 bool RockMonster::asleep = true;
 
-RockMonster::RockMonster() : Monster ("Rock Monster", "Rock", 1.0f, 40, 2.0f, 49, 3) {}
-
 void RockMonster::act (GameEngine& engine)
 {
     if (! asleep)
@@ -19,5 +17,5 @@ void RockMonster::act (GameEngine& engine)
     if (attackedByPlayer)
         asleep = false;
     else if (GameRandom::nextFloat() > 0.95f)
-        MessageLog::getInstance().post ("You hear a gravelly snoring...");
+        post ("You hear a gravelly snoring...");
 }

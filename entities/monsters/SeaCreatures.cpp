@@ -7,9 +7,6 @@
 
 using namespace MonsterMoves;
 
-// Unlike the other creatures, a high draw makes the whale male.
-BikiniWhale::BikiniWhale() : Monster ("Bikini Whale", "Whale Water Party", 1.0f, 100, 5.0f, 200, GameRandom::nextFloat() > 0.5f ? 1 : 0) {}
-
 void BikiniWhale::act (GameEngine& engine)
 {
     if (GameRandom::nextFloat() <= 0.1f)
@@ -19,8 +16,6 @@ void BikiniWhale::act (GameEngine& engine)
 }
 
 void BikiniWhale::onDeath (GameEngine&) { post ("You killed the party!"); }
-
-Octopus::Octopus() : Monster ("Octopus", "Water Fish", 0.8f, 30, 2.5f, 16, randomGender()) {}
 
 void Octopus::act (GameEngine& engine)
 {

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "engine/GameRandom.h"
 #include "entities/Monster.h"
 
 /** Brought by a dance; it only wants to party. */
 class BikiniWhale final : public Monster
 {
 public:
-    BikiniWhale();
+    // Unlike the other creatures, a high draw makes the whale male.
+    BikiniWhale()
+        : Monster ("Bikini Whale", "Whale Water Party", 1.0f, 100, 5.0f, 200, GameRandom::nextFloat() > 0.5f ? 1 : 0)
+    {
+    }
+
     juce::Image getImage() override { return picture ("monster_bikini_whale.png"); }
     void act (GameEngine& engine) override;
     void onDeath (GameEngine& engine) override;
@@ -16,7 +22,7 @@ public:
 class Octopus final : public Monster
 {
 public:
-    Octopus();
+    Octopus() : Monster ("Octopus", "Water Fish", 0.8f, 30, 2.5f, 16, randomGender()) {}
     juce::Image getImage() override { return picture ("monster_octopus.png"); }
     void act (GameEngine& engine) override;
 };

@@ -5,7 +5,6 @@
 #include "engine/MessageLog.h"
 #include "entities/MonsterMoves.h"
 
-Worm::Worm() : Monster ("Worm", "Worm Slime", 0.6f, 3, 4.0f, 1, 2) {}
 void Worm::act (GameEngine& engine) { MonsterMoves::huntWhenHostile (*this, hostile, engine, "The Worm bites!", 1); }
 
 void Worm::onDeath (GameEngine& engine)

@@ -31,7 +31,7 @@ using RedBlob    = Hunter<redBlob>;
 class Worm final : public Monster
 {
 public:
-    Worm();
+    Worm() : Monster ("Worm", "Worm Slime", 0.6f, 3, 4.0f, 1, 2) {}
     juce::Image getImage() override { return picture ("monster_worm.png"); }
     void act (GameEngine& engine) override;
     void onDeath (GameEngine& engine) override;

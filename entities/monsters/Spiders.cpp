@@ -8,8 +8,6 @@
 
 using namespace MonsterMoves;
 
-BabySpider::BabySpider() : Monster ("Baby Spider", "Arachnid Small", 0.7f, 5, 3.0f, 1, randomGender()) {}
-
 void BabySpider::act (GameEngine& engine)
 {
     if (attackedByPlayer)
@@ -25,8 +23,7 @@ void BabySpider::act (GameEngine& engine)
 
 void BabySpider::callForMummy (GameEngine& engine)
 {
-    auto& log = MessageLog::getInstance();
-    log.post ("The Baby Spider calls for its Mummy!");
+    post ("The Baby Spider calls for its Mummy!");
 
     for (int row = y - 1; row <= y + 1; ++row)
     {
@@ -42,15 +39,13 @@ void BabySpider::callForMummy (GameEngine& engine)
     }
 
     // Nobody came; it may cry again later.
-    log.post ("Nothing happened.");
+    post ("Nothing happened.");
 }
 
 void BabySpider::onDeath (GameEngine&) { count ("Escaped the web"); }
 
-MummySpider::MummySpider() : Monster ("Mummy Spider", "Arachnid", 0.7f, 25, 3.5f, 7, 0) {}
 void MummySpider::act (GameEngine& engine) { hunt (*this, engine, "The Mummy Spider bites!", 3); }
 void MummySpider::onDeath (GameEngine&) { count ("Escaped the web"); }
 
-DaddySpider::DaddySpider() : Monster ("Daddy Spider", "Arachnid", 0.8f, 15, 10.0f, 3, 1) {}
 void DaddySpider::act (GameEngine& engine) { hunt (*this, engine, "The Daddy Spider bites!", 3); }
 void DaddySpider::onDeath (GameEngine&) { count ("Escaped the web"); }

@@ -6,7 +6,7 @@
 class BabySpider final : public Monster
 {
 public:
-    BabySpider();
+    BabySpider() : Monster ("Baby Spider", "Arachnid Small", 0.7f, 5, 3.0f, 1, randomGender()) {}
     juce::Image getImage() override { return picture ("monster_baby_spider.png"); }
     void act (GameEngine& engine) override;
     void onDeath (GameEngine& engine) override;
@@ -21,7 +21,7 @@ private:
 class MummySpider final : public Monster
 {
 public:
-    MummySpider();
+    MummySpider() : Monster ("Mummy Spider", "Arachnid", 0.7f, 25, 3.5f, 7, 0) {}
     juce::Image getImage() override { return picture ("monster_big_spider.png"); }
     void act (GameEngine& engine) override;
     void onDeath (GameEngine& engine) override;
@@ -30,7 +30,7 @@ public:
 class DaddySpider final : public Monster
 {
 public:
-    DaddySpider();
+    DaddySpider() : Monster ("Daddy Spider", "Arachnid", 0.8f, 15, 10.0f, 3, 1) {}
     juce::Image getImage() override { return picture ("monster_big_spider.png"); }
     void act (GameEngine& engine) override;
     void onDeath (GameEngine& engine) override;

@@ -56,9 +56,9 @@ juce::Image Gravestone::getImage()
     return image;
 }
 
-void Gravestone::onLook() { MessageLog::getInstance().post (extraText); }
+void Gravestone::onLook() { post (extraText); }
 
-void Gravestone::onPickUp (GameEngine&) { MessageLog::getInstance().post ("Stop trying to steal gravestones!"); }
+void Gravestone::onPickUp (GameEngine&) { post ("Stop trying to steal gravestones!"); }
 
 void Gravestone::onDance (Player& player)
 {
@@ -66,7 +66,7 @@ void Gravestone::onDance (Player& player)
         return;
 
     auto ring = std::make_unique<OnionRing>();
-    MessageLog::getInstance().post ("You get a prize!");
+    post ("You get a prize!");
 
     juce::Array<Item*> handed { ring.get() };
     player.pickUpItems (handed);

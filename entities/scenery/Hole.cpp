@@ -18,15 +18,14 @@ juce::Image Hole::getImage()
 
 void Hole::onLook()
 {
-    MessageLog::getInstance().post (hasTreasure ? "You see something glinting at the bottom of the hole."
-                                                : "A hole in the ground.");
+    post (hasTreasure ? "You see something glinting at the bottom of the hole." : "A hole in the ground.");
 }
 
 void Hole::onPickUp (GameEngine& engine)
 {
     if (! hasTreasure)
     {
-        MessageLog::getInstance().post ("This hole is empty.");
+        post ("This hole is empty.");
         return;
     }
 
@@ -40,7 +39,7 @@ void Hole::onPickUp (GameEngine& engine)
         if (handed.isEmpty())
             treasure.release();
 
-        MessageLog::getInstance().post ("You find a " + shownName + " at the bottom of the hole.");
+        post ("You find a " + shownName + " at the bottom of the hole.");
     }
 
     hasTreasure = false;

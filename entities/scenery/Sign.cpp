@@ -46,6 +46,6 @@ juce::Image Sign::getImage()
     return image;
 }
 
-void Sign::onLook() { MessageLog::getInstance().post (extraText); }
+void Sign::onLook() { post (extraText); }
 
-void Sign::onPickUp (GameEngine&) { MessageLog::getInstance().post ("Stop trying to steal Signs!"); }
+void Sign::onPickUp (GameEngine&) { post ("Stop trying to steal Signs!"); }
