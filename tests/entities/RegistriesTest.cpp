@@ -80,3 +80,39 @@ TEST (Registries, ADrawWithNothingAcceptableGivesUp)
     // Every creature needs at least level 1, so a draw for a level above the surface finds none.
     EXPECT_EQ (randomMonsterFor (-5), nullptr);
 }
+
+TEST (Registries, EveryItemKindIsIdentifiedOnItsOwn)
+{
+    registerAllConstructors();
+    auto& factories = getItemConstructors();
+
+    std::vector<std::unique_ptr<Item>> items;
+    std::vector<bool> before, unknown;
+
+    for (int i = 0; i < factories.size(); ++i)
+    {
+        items.emplace_back (factories[i].create());
+        before.push_back (items.back()->isIdentified());
+    }
+
+    for (auto& item : items)
+        item->setIdentified (false);
+
+    for (auto& item : items)
+        unknown.push_back (item->isIdentified()); // true only for kinds that are never a mystery
+
+    for (size_t i = 0; i < items.size(); ++i)
+    {
+        items[i]->setIdentified (true);
+        EXPECT_TRUE (items[i]->isIdentified()) << items[i]->name;
+
+        for (size_t j = 0; j < items.size(); ++j)
+            if (j != i)
+                EXPECT_EQ (items[j]->isIdentified(), unknown[j]) << items[i]->name << " told " << items[j]->name;
+
+        items[i]->setIdentified (false);
+    }
+
+    for (size_t i = 0; i < items.size(); ++i)
+        items[i]->setIdentified (before[i]);
+}
