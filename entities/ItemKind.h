@@ -11,6 +11,18 @@ enum class Identification
     always          // never a mystery: identifying or forgetting changes nothing
 };
 
+/** The constants every item kind starts with, as one row. */
+struct ItemRow
+{
+    const char* name;
+    const char* unidentifiedName;
+    float rarity;
+    const char* usedUpText;
+    int uses;
+    const char* picture;
+    const char* unidentifiedPicture = nullptr; // none: it looks the same known or not
+};
+
 /** What every item kind has in the same way: one identification flag shared by every item of
     the kind (kept across games within one run), and its pictures, loaded on first use. A kind
     is declared as `class Whisky final : public ItemKind<Whisky>` and passes its constants and
@@ -24,6 +36,12 @@ public:
         : Item (itemName, unidentified, itemRarity, usedUp, uses),
           picture (pictureFile),
           unidentifiedPicture (unidentifiedPictureFile)
+    {
+    }
+
+    explicit ItemKind (const ItemRow& row)
+        : ItemKind (row.name, row.unidentifiedName, row.rarity, row.usedUpText, row.uses, row.picture,
+                    row.unidentifiedPicture)
     {
     }
 

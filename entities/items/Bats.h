@@ -5,11 +5,11 @@
 // Until they are known, the bats look like plain logs.
 
 // clang-format off
-inline constexpr WeaponRow cricketBat          { "Cricket Bat",                  "Log", 0.7f,  " splintered into tiny pieces.", 100,
-                                                 "item_cricket_bat.png",                  "item_log.png",
+inline constexpr WeaponRow cricketBat          { { "Cricket Bat",                  "Log", 0.7f,  " splintered into tiny pieces.", 100,
+                                                   "item_cricket_bat.png",                  "item_log.png" },
                                                  "bash", Combat::Damage::upTo (16), 15, "Don't play with blunt objects.", true };
-inline constexpr WeaponRow cricketBatWithNails { "Cricket Bat with Nails in it", "Log", 0.95f, " splintered into tiny pieces.", 100,
-                                                 "item_cricket_bat_with_nails_in_it.png", "item_log.png",
+inline constexpr WeaponRow cricketBatWithNails { { "Cricket Bat with Nails in it", "Log", 0.95f, " splintered into tiny pieces.", 100,
+                                                   "item_cricket_bat_with_nails_in_it.png", "item_log.png" },
                                                  "bash", Combat::Damage::upTo (21), 20, "Don't play with blunt objects.", true };
 
 using CricketBat          = Weapon<cricketBat>;

@@ -6,15 +6,15 @@
 
 // clang-format off
 // The Sharp Knife looks like any knife, known or not.
-inline constexpr WeaponRow sharpKnife   { "Sharp Knife",   "Knife", 0.8f,  " snapped.", -1, "item_knife.png",         nullptr,
+inline constexpr WeaponRow sharpKnife   { { "Sharp Knife",   "Knife", 0.8f,  " snapped.", -1, "item_knife.png",         nullptr },
                                           "stab",  Combat::Damage::upTo (13),   12, "Don't play with sharp objects.", false,
                                           "Shrubbery Food",         Combat::Damage::upTo (16) };
-inline constexpr WeaponRow butterKnife  { "Butter Knife",  "Knife", 0.6f,  " snapped.", -1, "item_butter_knife.png",  "item_knife.png",
+inline constexpr WeaponRow butterKnife  { { "Butter Knife",  "Knife", 0.6f,  " snapped.", -1, "item_butter_knife.png",  "item_knife.png" },
                                           "stab",  Combat::Damage::exactly (1), 1,  "Don't play with blunt objects.", false };
-inline constexpr WeaponRow butcherKnife { "Butcher Knife", "Knife", 0.75f, " snapped.", -1, "item_butcher_knife.png", "item_knife.png",
+inline constexpr WeaponRow butcherKnife { { "Butcher Knife", "Knife", 0.75f, " snapped.", -1, "item_butcher_knife.png", "item_knife.png" },
                                           "slice", Combat::Damage::upTo (11),   10, "Don't play with sharp objects.", false,
                                           "Canine Feline Ungulate", Combat::Damage::upTo (16) };
-inline constexpr WeaponRow kitchenKnife { "Kitchen Knife", "Knife", 0.75f, " snapped.", -1, "item_kitchen_knife.png", "item_knife.png",
+inline constexpr WeaponRow kitchenKnife { { "Kitchen Knife", "Knife", 0.75f, " snapped.", -1, "item_kitchen_knife.png", "item_knife.png" },
                                           "stab",  Combat::Damage::upTo (10),   9,  "Don't play with sharp objects.", false,
                                           "Shrubbery Food",         Combat::Damage::upTo (13) };
 

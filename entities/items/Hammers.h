@@ -6,11 +6,11 @@
 
 // clang-format off
 // The Claw Hammer looks like any hammer, known or not.
-inline constexpr WeaponRow clawHammer   { "Claw Hammer",  "Hammer", 0.8f, " broke.", 200, "item_hammer.png",       nullptr,
+inline constexpr WeaponRow clawHammer   { { "Claw Hammer",  "Hammer", 0.8f, " broke.", 200, "item_hammer.png",       nullptr },
                                           "hammer", Combat::Damage::upTo (16), 15, "Not yet...", true };
-inline constexpr WeaponRow mallet       { "Mallet",       "Hammer", 0.8f, " broke.", 200, "item_mallet.png",       "item_hammer.png",
+inline constexpr WeaponRow mallet       { { "Mallet",       "Hammer", 0.8f, " broke.", 200, "item_mallet.png",       "item_hammer.png" },
                                           "hammer", Combat::Damage::upTo (13), 12, "Not yet...", true };
-inline constexpr WeaponRow sledgehammer { "Sledgehammer", "Hammer", 0.8f, " broke.", 200, "item_sledgehammer.png", "item_hammer.png",
+inline constexpr WeaponRow sledgehammer { { "Sledgehammer", "Hammer", 0.8f, " broke.", 200, "item_sledgehammer.png", "item_hammer.png" },
                                           "hammer", Combat::Damage::upTo (19), 18, "Not yet...", true };
 
 using ClawHammer   = Weapon<clawHammer>;

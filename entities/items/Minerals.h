@@ -26,13 +26,7 @@ public:
 
 struct RockRow
 {
-    const char* name;
-    const char* unidentifiedName;
-    float rarity;
-    const char* usedUpText;
-    int uses;
-    const char* picture;
-    const char* unidentifiedPicture;
+    ItemRow item;
     int selfDamage;        // bashing oneself: up to this much health lost
     bool selfWears;
     Combat::Damage damage; // its own part of a blow, after the strength bonus
@@ -43,11 +37,7 @@ template <const RockRow& row>
 class Rock final : public RockKind<Rock<row>>
 {
 public:
-    Rock()
-        : RockKind<Rock> (row.name, row.unidentifiedName, row.rarity, row.usedUpText, row.uses, row.picture,
-                          row.unidentifiedPicture)
-    {
-    }
+    Rock() : RockKind<Rock> (row.item) {}
 
     void applyToSelf (Player& player) override { Rocks::bashYourself (*this, player, row.selfDamage, row.selfWears); }
 
@@ -69,25 +59,25 @@ inline constexpr auto clearGem = "item_clear_gem.png";
 // Graphite looks like black rock whatever the wanderer knows about it; Jet and Opal cannot be
 // told apart even once known. Graphite, once identified, is what a Pointy Stick is sharpened
 // into a Pencil with; a Diamond is too hard ever to wear out.
-inline constexpr RockRow graphite  { "Graphite",       "Black Rock",  0.7f,   " crumbles to pencil shavings.", 4,  RockPictures::blackRock,  nullptr,
+inline constexpr RockRow graphite  { { "Graphite",       "Black Rock",  0.7f,   " crumbles to pencil shavings.", 4,  RockPictures::blackRock,  nullptr },
                                      2, true,  Combat::Damage::upTo (3),    true };
-inline constexpr RockRow jet       { "Jet",            "Black Rock",  0.8f,   " shatters.",                    -1, "item_jet_and_opal.png",  RockPictures::blackRock,
+inline constexpr RockRow jet       { { "Jet",            "Black Rock",  0.8f,   " shatters.",                    -1, "item_jet_and_opal.png",  RockPictures::blackRock },
                                      1, true,  Combat::Damage::exactly (1), false };
-inline constexpr RockRow opal      { "Opal",           "Black Rock",  0.8f,   " shatters.",                    -1, "item_jet_and_opal.png",  RockPictures::blackRock,
+inline constexpr RockRow opal      { { "Opal",           "Black Rock",  0.8f,   " shatters.",                    -1, "item_jet_and_opal.png",  RockPictures::blackRock },
                                      1, true,  Combat::Damage::exactly (1), false };
-inline constexpr RockRow foolsGold { "Fool's Gold",    "Yellow Rock", 0.7f,   " crumbles away.",               6,  "item_fools_gold.png",    RockPictures::yellowRock,
+inline constexpr RockRow foolsGold { { "Fool's Gold",    "Yellow Rock", 0.7f,   " crumbles away.",               6,  "item_fools_gold.png",    RockPictures::yellowRock },
                                      1, true,  Combat::Damage::exactly (1), false };
-inline constexpr RockRow granite   { "Granite",        "Grey Rock",   0.8f,   " crumbles away.",               -1, "item_granite.png",       RockPictures::greyRock,
+inline constexpr RockRow granite   { { "Granite",        "Grey Rock",   0.8f,   " crumbles away.",               -1, "item_granite.png",       RockPictures::greyRock },
                                      4, true,  Combat::Damage::upTo (5),    false };
-inline constexpr RockRow silver    { "Silver",         "Grey Rock",   0.8f,   " crumbles away.",               8,  "item_silver.png",        RockPictures::greyRock,
+inline constexpr RockRow silver    { { "Silver",         "Grey Rock",   0.8f,   " crumbles away.",               8,  "item_silver.png",        RockPictures::greyRock },
                                      2, true,  Combat::Damage::upTo (3),    false };
-inline constexpr RockRow saphire   { "Saphire",        "Blue Rock",   0.8f,   " shatters.",                    -1, "item_saphire.png",       "item_blue_rock.png",
+inline constexpr RockRow saphire   { { "Saphire",        "Blue Rock",   0.8f,   " shatters.",                    -1, "item_saphire.png",       "item_blue_rock.png" },
                                      1, true,  Combat::Damage::exactly (1), false };
-inline constexpr RockRow jade      { "Jade",           "Green Rock",  0.8f,   " shatters.",                    -1, "item_jade.png",          "item_green_rock.png",
+inline constexpr RockRow jade      { { "Jade",           "Green Rock",  0.8f,   " shatters.",                    -1, "item_jade.png",          "item_green_rock.png" },
                                      1, true,  Combat::Damage::exactly (1), false };
-inline constexpr RockRow diamond   { "Diamond",        "Clear Gem",   0.95f,  " shatters.",                    -1, "item_diamond.png",       RockPictures::clearGem,
+inline constexpr RockRow diamond   { { "Diamond",        "Clear Gem",   0.95f,  " shatters.",                    -1, "item_diamond.png",       RockPictures::clearGem },
                                      5, false, Combat::Damage::upTo (6),    false };
-inline constexpr RockRow glass     { "Piece of Glass", "Clear Gem",   0.75f,  " shatters.",                    1,  "item_piece_of_glass.png", RockPictures::clearGem,
+inline constexpr RockRow glass     { { "Piece of Glass", "Clear Gem",   0.75f,  " shatters.",                    1,  "item_piece_of_glass.png", RockPictures::clearGem },
                                      1, true,  Combat::Damage::exactly (1), true };
 
 using Graphite  = Rock<graphite>;

@@ -6,11 +6,11 @@
 
 // clang-format off
 // Once known the dagger is drawn as a small wooden sword.
-inline constexpr WeaponRow woodenDagger { "Wooden Dagger", "Wee Stick", 0.65f,  " splintered into tiny pieces.", 20,
-                                          "item_wooden_sword.png", "item_wee_stick.png",
+inline constexpr WeaponRow woodenDagger { { "Wooden Dagger", "Wee Stick", 0.65f,  " splintered into tiny pieces.", 20,
+                                            "item_wooden_sword.png", "item_wee_stick.png" },
                                           "stab", Combat::Damage::upTo (7), 6, "Don't play with sharp objects.", true };
-inline constexpr WeaponRow woodenSword  { "Wooden Sword",  "Log",       0.675f, " splintered into tiny pieces.", 30,
-                                          "item_wooden_sword.png", "item_log.png",
+inline constexpr WeaponRow woodenSword  { { "Wooden Sword",  "Log",       0.675f, " splintered into tiny pieces.", 30,
+                                            "item_wooden_sword.png", "item_log.png" },
                                           "stab", Combat::Damage::upTo (9), 8, "Don't play with sharp objects.", true };
 
 using WoodenDagger = Weapon<woodenDagger>;

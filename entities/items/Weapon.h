@@ -3,16 +3,10 @@
 #include "entities/ItemKind.h"
 #include "entities/items/ToolKit.h"
 
-/** The constants of an ordinary weapon: its item numbers and texts, then how it hits. */
+/** The constants of an ordinary weapon: the item's own, then how it hits. */
 struct WeaponRow
 {
-    const char* name;
-    const char* unidentifiedName;
-    float rarity;
-    const char* usedUpText;
-    int uses;
-    const char* picture;
-    const char* unidentifiedPicture; // none: it looks the same known or not
+    ItemRow item;
     const char* verb;                // "You <verb> the Dog with the ...", "You <verb> yourself ..."
     Combat::Damage damage;           // its own part of a blow, after the strength bonus
     int selfDamage;                  // used on oneself: up to this much health lost
@@ -28,11 +22,7 @@ template <const WeaponRow& row>
 class Weapon final : public ItemKind<Weapon<row>>
 {
 public:
-    Weapon()
-        : ItemKind<Weapon> (row.name, row.unidentifiedName, row.rarity, row.usedUpText, row.uses, row.picture,
-                            row.unidentifiedPicture)
-    {
-    }
+    Weapon() : ItemKind<Weapon> (row.item) {}
 
     void applyToItem (Item&, Player&) override { post (row.refusal); }
 
