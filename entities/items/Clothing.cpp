@@ -43,8 +43,6 @@ void leaveForever (Item& clothing, Player& player)
         delete &clothing;
     }
 }
-
-void nope() { post ("Nope..."); }
 } // namespace Wearing
 
 //==============================================================================

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/MessageLog.h"
 #include "entities/ItemKind.h"
 
 // Things to wear: they change how fast the wanderer (or whoever is given them) moves. Applied to
@@ -21,8 +22,6 @@ bool giveAway (Item& clothing, bool worn, const char* refusal, Monster& target, 
 /** What was given away is gone for good: the caller must not touch `clothing` afterwards.
     Only the rucksack's own things are destroyed; whoever else holds it keeps it. */
 void leaveForever (Item& clothing, Player& player);
-
-void nope();
 } // namespace Wearing
 
 struct BootsRow
@@ -57,7 +56,7 @@ public:
             Wearing::leaveForever (*this, player);
     }
 
-    void applyToItem (Item&, Player&) override { Wearing::nope(); }
+    void applyToItem (Item&, Player&) override { post ("Nope..."); }
 
     bool worn = false;
 };
@@ -79,7 +78,7 @@ public:
 
     void applyToSelf (Player& player) override;
     void applyToMonster (Monster& target, Player& player) override;
-    void applyToItem (Item&, Player&) override { Wearing::nope(); }
+    void applyToItem (Item&, Player&) override { post ("Nope..."); }
 
     bool worn = false;
 };

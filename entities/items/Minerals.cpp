@@ -23,8 +23,6 @@ void bash (Item& rock, Monster& target, const Player& player, Combat::Damage own
     if (wears)
         --rock.usesLeft;
 }
-
-void sillyThing() { post ("That's a silly thing to do."); }
 } // namespace Rocks
 
 //==============================================================================

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/MessageLog.h"
 #include "entities/ItemKind.h"
 #include "entities/items/Combat.h"
 
@@ -12,7 +13,6 @@ namespace Rocks
 {
 void bashYourself (Item& rock, Player& player, int damage, bool wears);
 void bash (Item& rock, Monster& target, const Player& player, Combat::Damage own, bool wears);
-void sillyThing();
 } // namespace Rocks
 
 template <class Kind>
@@ -21,7 +21,7 @@ class RockKind : public ItemKind<Kind>
 public:
     using ItemKind<Kind>::ItemKind;
 
-    void applyToItem (Item&, Player&) override { Rocks::sillyThing(); }
+    void applyToItem (Item&, Player&) override { post ("That's a silly thing to do."); }
 };
 
 struct RockRow

@@ -5,11 +5,6 @@
 
 using namespace MonsterMoves;
 
-NethackLichen::NethackLichen() : Monster ("Lichen", "Nethack", 1.0f, 8, 8.0f, 1, 3)
-{
-    hostile = GameRandom::nextFloat() > 0.85f;
-}
-
 void NethackLichen::act (GameEngine& engine)
 {
     if (GameRandom::nextInt (10) == 0)

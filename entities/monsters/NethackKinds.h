@@ -20,7 +20,7 @@ using NethackFloatingEye = Hunter<nethackFloatingEye>;
 class NethackLichen final : public Monster
 {
 public:
-    NethackLichen();
+    NethackLichen() : Monster ("Lichen", "Nethack", 1.0f, 8, 8.0f, 1, 3) { hostile = GameRandom::nextFloat() > 0.85f; }
     juce::Image getImage() override { return picture ("monster_lichen.png"); }
     void act (GameEngine& engine) override;
     void onDeath (GameEngine& engine) override;

@@ -34,11 +34,6 @@ void Octopus::act (GameEngine& engine)
           });
 }
 
-PsychedelicOctopus::PsychedelicOctopus()
-    : Monster ("Psychedelic Octopus", "Water Fish", 1.0f, 30, 2.5f, 16, randomGender())
-{
-}
-
 void PsychedelicOctopus::act (GameEngine& engine)
 {
     hunt (*this, engine, [&engine]

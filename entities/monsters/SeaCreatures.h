@@ -31,7 +31,7 @@ public:
 class PsychedelicOctopus final : public Monster
 {
 public:
-    PsychedelicOctopus();
+    PsychedelicOctopus() : Monster ("Psychedelic Octopus", "Water Fish", 1.0f, 30, 2.5f, 16, randomGender()) {}
     juce::Image getImage() override { return picture ("monster_psychedelic_octopus.png"); }
     void act (GameEngine& engine) override;
 };

@@ -6,11 +6,6 @@
 
 using namespace MonsterMoves;
 
-Sheep::Sheep() : Monster ("Sheep", "Ungulate", 0.7f, 8, 6.0f, 1, 0, true)
-{
-    hostile = GameRandom::nextFloat() > 0.999f;
-}
-
 void Sheep::act (GameEngine& engine)
 {
     if (attackedByPlayer)
@@ -22,11 +17,11 @@ void Sheep::act (GameEngine& engine)
         flock (*this, engine);
 }
 
-Ram::Ram() : Monster ("Ram", "Ungulate", 0.8f, 10, 5.0f, 2, 1)
+bool Ram::startsInATemper()
 {
     auto month = GameClock::now().getMonth();
     auto inRut = month == 9 || month == 10; // October or November
-    hostile = GameRandom::nextFloat() > (inRut ? 0.15f : 0.85f);
+    return GameRandom::nextFloat() > (inRut ? 0.15f : 0.85f);
 }
 
 void Ram::act (GameEngine& engine) { huntWhenHostile (*this, hostile, engine, "The Ram butts!", 3); }

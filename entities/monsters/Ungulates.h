@@ -6,7 +6,7 @@
 class Sheep final : public Monster
 {
 public:
-    Sheep();
+    Sheep() : Monster ("Sheep", "Ungulate", 0.7f, 8, 6.0f, 1, 0, true) { hostile = GameRandom::nextFloat() > 0.999f; }
     juce::Image getImage() override { return picture ("monster_sheep.png"); }
     void act (GameEngine& engine) override;
 
@@ -17,11 +17,14 @@ public:
 class Ram final : public Monster
 {
 public:
-    Ram();
+    Ram() : Monster ("Ram", "Ungulate", 0.8f, 10, 5.0f, 2, 1), hostile (startsInATemper()) {}
     juce::Image getImage() override { return picture ("monster_ram.png"); }
     void act (GameEngine& engine) override;
 
     bool hostile;
+
+private:
+    static bool startsInATemper();
 };
 
 // clang-format off
