@@ -46,8 +46,6 @@ void BottledWater::applyToItem (Item& other, Player& player)
 }
 
 //==============================================================================
-void BrainJuice::applyToMonster (Monster& target, Player&) { healMonster (*this, target, sipping (*this, target), 2); }
-
 void BrainJuice::applyToSelf (Player& player)
 {
     post (drinking (*this));
@@ -57,18 +55,11 @@ void BrainJuice::applyToSelf (Player& player)
     spendUse (*this);
 }
 
-void StupidJuice::applyToMonster (Monster& target, Player&) { healMonster (*this, target, sipping (*this, target), 2); }
-
 void StupidJuice::applyToSelf (Player& player)
 {
     post (drinking (*this));
     forgetRucksack (player);
     spendUse (*this);
-}
-
-void BefuddlementJuice::applyToMonster (Monster& target, Player&)
-{
-    healMonster (*this, target, sipping (*this, target), 2);
 }
 
 void BefuddlementJuice::applyToSelf (Player& player)

@@ -124,28 +124,37 @@ public:
     void applyToSelf (Player& player) override;
 };
 
-/** The magic drinks: each does something to what the wanderer knows. */
-class BrainJuice final : public DrinkKind<BrainJuice>
+/** The magic drinks: each does something to what the wanderer knows; a sip heals a creature by 2. */
+template <class Kind>
+class MagicDrinkKind : public DrinkKind<Kind>
 {
 public:
-    BrainJuice() : DrinkKind ("Brain Juice", 0.95f, "item_brain_juice.png") {}
-    void applyToMonster (Monster& target, Player& player) override;
+    using DrinkKind<Kind>::DrinkKind;
+
+    void applyToMonster (Monster& target, Player&) override
+    {
+        Consumables::healMonster (*this, target, Consumables::sipping (*this, target), 2);
+    }
+};
+
+class BrainJuice final : public MagicDrinkKind<BrainJuice>
+{
+public:
+    BrainJuice() : MagicDrinkKind ("Brain Juice", 0.95f, "item_brain_juice.png") {}
     void applyToSelf (Player& player) override;
 };
 
-class StupidJuice final : public DrinkKind<StupidJuice>
+class StupidJuice final : public MagicDrinkKind<StupidJuice>
 {
 public:
-    StupidJuice() : DrinkKind ("Stupid Juice", 0.9f, "item_stupid_juice.png") {}
-    void applyToMonster (Monster& target, Player& player) override;
+    StupidJuice() : MagicDrinkKind ("Stupid Juice", 0.9f, "item_stupid_juice.png") {}
     void applyToSelf (Player& player) override;
 };
 
-class BefuddlementJuice final : public DrinkKind<BefuddlementJuice>
+class BefuddlementJuice final : public MagicDrinkKind<BefuddlementJuice>
 {
 public:
-    BefuddlementJuice() : DrinkKind ("Befuddlement Juice", 0.875f, "item_befuddlement_juice.png") {}
-    void applyToMonster (Monster& target, Player& player) override;
+    BefuddlementJuice() : MagicDrinkKind ("Befuddlement Juice", 0.875f, "item_befuddlement_juice.png") {}
     void applyToSelf (Player& player) override;
 };
 
