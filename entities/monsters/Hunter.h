@@ -3,6 +3,7 @@
 #include "engine/GameRandom.h"
 #include "entities/Monster.h"
 #include "entities/MonsterMoves.h"
+#include "records/CounterManager.h"
 
 /** What a creature may leave where it dies: the item of that name, when a draw made at its death
     comes out right. */
@@ -58,6 +59,7 @@ struct HunterRow
     bool onlyWhenHostile;   // wanders until hostile (a blow from the wanderer makes it so)
     Temper temper;
     Leaving leaving;
+    const char* deathCounter = nullptr; // added to when it dies
 };
 
 /** A creature that hunts the wanderer (or wanders until it has a reason to) and bites. */
@@ -86,6 +88,9 @@ public:
     {
         if (row.leaving.item != nullptr)
             MonsterMoves::drop (*this, engine, row.leaving.item, row.leaving.drawHolds());
+
+        if (row.deathCounter != nullptr)
+            count (row.deathCounter);
     }
 
     bool hostile = false;

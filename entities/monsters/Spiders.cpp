@@ -43,9 +43,3 @@ void BabySpider::callForMummy (GameEngine& engine)
 }
 
 void BabySpider::onDeath (GameEngine&) { count ("Escaped the web"); }
-
-void MummySpider::act (GameEngine& engine) { hunt (*this, engine, "The Mummy Spider bites!", 3); }
-void MummySpider::onDeath (GameEngine&) { count ("Escaped the web"); }
-
-void DaddySpider::act (GameEngine& engine) { hunt (*this, engine, "The Daddy Spider bites!", 3); }
-void DaddySpider::onDeath (GameEngine&) { count ("Escaped the web"); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/Monster.h"
+#include "entities/monsters/Hunter.h"
 
 /** A baby spider cries for its mummy when it is in trouble. */
 class BabySpider final : public Monster
@@ -18,20 +18,12 @@ private:
     void callForMummy (GameEngine& engine);
 };
 
-class MummySpider final : public Monster
-{
-public:
-    MummySpider() : Monster ("Mummy Spider", "Arachnid", 0.7f, 25, 3.5f, 7, 0) {}
-    juce::Image getImage() override { return picture ("monster_big_spider.png"); }
-    void act (GameEngine& engine) override;
-    void onDeath (GameEngine& engine) override;
-};
+// clang-format off
+inline constexpr HunterRow mummySpider { "Mummy Spider", "Arachnid", 0.7f, 25, 3.5f,  7, 0, "monster_big_spider.png",
+                                         "The Mummy Spider bites!", 3, false, Temper::calm(), Leaving::nothing(), "Escaped the web" };
+inline constexpr HunterRow daddySpider { "Daddy Spider", "Arachnid", 0.8f, 15, 10.0f, 3, 1, "monster_big_spider.png",
+                                         "The Daddy Spider bites!", 3, false, Temper::calm(), Leaving::nothing(), "Escaped the web" };
 
-class DaddySpider final : public Monster
-{
-public:
-    DaddySpider() : Monster ("Daddy Spider", "Arachnid", 0.8f, 15, 10.0f, 3, 1) {}
-    juce::Image getImage() override { return picture ("monster_big_spider.png"); }
-    void act (GameEngine& engine) override;
-    void onDeath (GameEngine& engine) override;
-};
+using MummySpider = Hunter<mummySpider>;
+using DaddySpider = Hunter<daddySpider>;
+// clang-format on
