@@ -11,8 +11,8 @@ template <class Kind>
 class BerryKind : public ItemKind<Kind>
 {
 public:
-    BerryKind (const char* name, float rarity, const char* picture)
-        : ItemKind<Kind> (name, Consumables::mysteryBerry, rarity, Consumables::allGone, 1, picture,
+    BerryKind (const char* kindName, float kindRarity, const char* pictureFile)
+        : ItemKind<Kind> (kindName, Consumables::mysteryBerry, kindRarity, Consumables::allGone, 1, pictureFile,
                           Consumables::mysteryBerryPicture)
     {
     }
@@ -46,6 +46,8 @@ public:
 };
 
 // clang-format off
+namespace ItemRows
+{
 inline constexpr BerryRow blackberry   { "Blackberry",   "item_blackberry.png",   1 };
 inline constexpr BerryRow blueberry    { "Blueberry",    "item_blueberry.png",    1 };
 inline constexpr BerryRow raspberry    { "Raspberry",    "item_raspberry.png",    1 };
@@ -56,17 +58,18 @@ inline constexpr BerryRow blackcurrant { "Blackcurrant", "item_blackcurrant.png"
 inline constexpr BerryRow grape        { "Grape",        "item_grape.png",        1 };
 inline constexpr BerryRow redcurrant   { "Redcurrant",   "item_redcurrant.png",   1 };
 inline constexpr BerryRow bramble      { "Bramble",      "item_bramble.png",      2 };
+} // namespace ItemRows
 
-using Blackberry   = Berry<blackberry>;
-using Blueberry    = Berry<blueberry>;
-using Raspberry    = Berry<raspberry>;
-using Strawberry   = Berry<strawberry>;
-using Elderberry   = Berry<elderberry>;
-using Gooseberry   = Berry<gooseberry>;
-using Blackcurrant = Berry<blackcurrant>;
-using Grape        = Berry<grape>;
-using Redcurrant   = Berry<redcurrant>;
-using Bramble      = Berry<bramble>;
+using Blackberry   = Berry<ItemRows::blackberry>;
+using Blueberry    = Berry<ItemRows::blueberry>;
+using Raspberry    = Berry<ItemRows::raspberry>;
+using Strawberry   = Berry<ItemRows::strawberry>;
+using Elderberry   = Berry<ItemRows::elderberry>;
+using Gooseberry   = Berry<ItemRows::gooseberry>;
+using Blackcurrant = Berry<ItemRows::blackcurrant>;
+using Grape        = Berry<ItemRows::grape>;
+using Redcurrant   = Berry<ItemRows::redcurrant>;
+using Bramble      = Berry<ItemRows::bramble>;
 // clang-format on
 
 //==============================================================================

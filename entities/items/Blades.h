@@ -5,6 +5,8 @@
 // Knives never wear out; each is best at cutting its own sort of creature.
 
 // clang-format off
+namespace ItemRows
+{
 // The Sharp Knife looks like any knife, known or not.
 inline constexpr WeaponRow sharpKnife   { { "Sharp Knife",   "Knife", 0.8f,  " snapped.", -1, "item_knife.png",         nullptr },
                                           "stab",  Combat::Damage::upTo (13),   12, "Don't play with sharp objects.", false,
@@ -17,11 +19,12 @@ inline constexpr WeaponRow butcherKnife { { "Butcher Knife", "Knife", 0.75f, " s
 inline constexpr WeaponRow kitchenKnife { { "Kitchen Knife", "Knife", 0.75f, " snapped.", -1, "item_kitchen_knife.png", "item_knife.png" },
                                           "stab",  Combat::Damage::upTo (10),   9,  "Don't play with sharp objects.", false,
                                           "Shrubbery Food",         Combat::Damage::upTo (13) };
+} // namespace ItemRows
 
-using SharpKnife   = Weapon<sharpKnife>;
-using ButterKnife  = Weapon<butterKnife>;
-using ButcherKnife = Weapon<butcherKnife>;
-using KitchenKnife = Weapon<kitchenKnife>;
+using SharpKnife   = Weapon<ItemRows::sharpKnife>;
+using ButterKnife  = Weapon<ItemRows::butterKnife>;
+using ButcherKnife = Weapon<ItemRows::butcherKnife>;
+using KitchenKnife = Weapon<ItemRows::kitchenKnife>;
 // clang-format on
 
 /** Held by the blade whichever way it is used: it only ever cuts the wanderer. */

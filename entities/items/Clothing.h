@@ -62,11 +62,14 @@ public:
 };
 
 // clang-format off
+namespace ItemRows
+{
 inline constexpr BootsRow speedyBoots { "Speedy Boots", 0.875f, "item_speedy_boots.png", 0.5f, 2.0f };
 inline constexpr BootsRow stickyBoots { "Sticky Boots", 0.85f,  "item_sticky_boots.png", 2.0f, 0.5f };
+} // namespace ItemRows
 
-using SpeedyBoots = Boots<speedyBoots>;
-using StickyBoots = Boots<stickyBoots>;
+using SpeedyBoots = Boots<ItemRows::speedyBoots>;
+using StickyBoots = Boots<ItemRows::stickyBoots>;
 // clang-format on
 
 /** The gravestone's prize, never found lying about or made by name: a Gravestone creates one

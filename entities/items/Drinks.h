@@ -12,8 +12,8 @@ template <class Kind>
 class DrinkKind : public ItemKind<Kind>
 {
 public:
-    DrinkKind (const char* name, float rarity, const char* picture, int uses = 1)
-        : ItemKind<Kind> (name, Consumables::mysteryLiquid, rarity, Consumables::allGone, uses, picture,
+    DrinkKind (const char* kindName, float kindRarity, const char* pictureFile, int kindUses = 1)
+        : ItemKind<Kind> (kindName, Consumables::mysteryLiquid, kindRarity, Consumables::allGone, kindUses, pictureFile,
                           Consumables::mysteryLiquidPicture)
     {
     }
@@ -69,6 +69,8 @@ public:
 };
 
 // clang-format off
+namespace ItemRows
+{
 inline constexpr AlcoholRow   whisky      { "Whisky",       0.725f, 1, "item_whisky.png",       2 };
 inline constexpr AlcoholRow   ale         { "Ale",          0.725f, 1, "item_ale.png",          2 };
 inline constexpr AlcoholRow   lager       { "Lager",        0.725f, 1, "item_lager.png",        1 };
@@ -82,20 +84,21 @@ inline constexpr SoftDrinkRow lemonade    { "Lemonade",     "item_lemonade.png",
 inline constexpr SoftDrinkRow melonade    { "Melonade",     "item_melonade.png",     2 };
 inline constexpr SoftDrinkRow orangeJuice { "Orange Juice", "item_orange_juice.png", 1 };
 inline constexpr SoftDrinkRow appleJuice  { "Apple Juice",  "item_apple_juice.png",  2 };
+} // namespace ItemRows
 
-using Whisky      = Alcohol<whisky>;
-using Ale         = Alcohol<ale>;
-using Lager       = Alcohol<lager>;
-using Vodka       = Alcohol<vodka>;
-using RedWine     = Alcohol<redWine>;
-using WhiteWine   = Alcohol<whiteWine>;
-using RoseWine    = Alcohol<roseWine>;
-using Champagne   = Alcohol<champagne>;
+using Whisky      = Alcohol<ItemRows::whisky>;
+using Ale         = Alcohol<ItemRows::ale>;
+using Lager       = Alcohol<ItemRows::lager>;
+using Vodka       = Alcohol<ItemRows::vodka>;
+using RedWine     = Alcohol<ItemRows::redWine>;
+using WhiteWine   = Alcohol<ItemRows::whiteWine>;
+using RoseWine    = Alcohol<ItemRows::roseWine>;
+using Champagne   = Alcohol<ItemRows::champagne>;
 
-using Lemonade    = SoftDrink<lemonade>;
-using Melonade    = SoftDrink<melonade>;
-using OrangeJuice = SoftDrink<orangeJuice>;
-using AppleJuice  = SoftDrink<appleJuice>;
+using Lemonade    = SoftDrink<ItemRows::lemonade>;
+using Melonade    = SoftDrink<ItemRows::melonade>;
+using OrangeJuice = SoftDrink<ItemRows::orangeJuice>;
+using AppleJuice  = SoftDrink<ItemRows::appleJuice>;
 // clang-format on
 
 //==============================================================================

@@ -66,11 +66,14 @@ private:
 };
 
 // clang-format off
+namespace ItemRows
+{
 inline constexpr MagnifyingGlassRow magnifyingGlass      { "Magnifying Glass",       0.85f, 1, true };
 inline constexpr MagnifyingGlassRow superMagnifyingGlass { "Super Magnifying Glass", 0.95f, 5, false };
+} // namespace ItemRows
 
-using MagnifyingGlass      = Magnifier<magnifyingGlass>;
-using SuperMagnifyingGlass = Magnifier<superMagnifyingGlass>;
+using MagnifyingGlass      = Magnifier<ItemRows::magnifyingGlass>;
+using SuperMagnifyingGlass = Magnifier<ItemRows::superMagnifyingGlass>;
 // clang-format on
 
 /** Worn, they sharpen the wanderer's sight, show a creature's health and identify three items. */

@@ -45,8 +45,8 @@ template <class Kind>
 class LeftoverKind : public ItemKind<Kind, Identification::always>
 {
 public:
-    LeftoverKind (const char* name, const char* picture)
-        : ItemKind<Kind, Identification::always> (name, name, 1.0f, Consumables::allGone, 1, picture)
+    LeftoverKind (const char* kindName, const char* pictureFile)
+        : ItemKind<Kind, Identification::always> (kindName, kindName, 1.0f, Consumables::allGone, 1, pictureFile)
     {
     }
 
@@ -82,8 +82,8 @@ template <class Kind>
 class VegetableKind : public ItemKind<Kind, Identification::always>
 {
 public:
-    VegetableKind (const char* name, const char* picture)
-        : ItemKind<Kind, Identification::always> (name, name, 0.65f, Consumables::allGone, 1, picture)
+    VegetableKind (const char* kindName, const char* pictureFile)
+        : ItemKind<Kind, Identification::always> (kindName, kindName, 0.65f, Consumables::allGone, 1, pictureFile)
     {
     }
 
@@ -114,6 +114,8 @@ public:
 };
 
 // clang-format off
+namespace ItemRows
+{
 inline constexpr PuddingRow   cake       { "Cake",     "Cake",   0.75f, Identification::knownFromStart, "item_cake.png",     nullptr,
                                            "Cakes are for eating!",   "You eat the cake...",     10 };
 inline constexpr PuddingRow   trifle     { "Trifle",   "Trifle", 0.75f, Identification::knownFromStart, "item_trifle.png",   nullptr,
@@ -130,17 +132,18 @@ inline constexpr VegetableRow onion      { "Onion",   "item_onion.png",   "Yuck!
 inline constexpr VegetableRow tomato     { "Tomato",  "item_tomato.png",  nullptr };
 inline constexpr VegetableRow lettuce    { "Lettuce", "item_lettuce.png", nullptr };
 inline constexpr VegetableRow cabbage    { "Cabbage", "item_cabbage.png", nullptr };
+} // namespace ItemRows
 
-using Cake              = Pudding<cake>;
-using Trifle            = Pudding<trifle>;
-using YuleLog           = Pudding<yuleLog>;
-using NethackFoodRation = Leftover<foodRation>;
-using CastleEctoplasm   = Leftover<ectoplasm>;
-using Potato            = Vegetable<potato>;
-using Onion             = Vegetable<onion>;
-using Tomato            = Vegetable<tomato>;
-using Lettuce           = Vegetable<lettuce>;
-using Cabbage           = Vegetable<cabbage>;
+using Cake              = Pudding<ItemRows::cake>;
+using Trifle            = Pudding<ItemRows::trifle>;
+using YuleLog           = Pudding<ItemRows::yuleLog>;
+using NethackFoodRation = Leftover<ItemRows::foodRation>;
+using CastleEctoplasm   = Leftover<ItemRows::ectoplasm>;
+using Potato            = Vegetable<ItemRows::potato>;
+using Onion             = Vegetable<ItemRows::onion>;
+using Tomato            = Vegetable<ItemRows::tomato>;
+using Lettuce           = Vegetable<ItemRows::lettuce>;
+using Cabbage           = Vegetable<ItemRows::cabbage>;
 // clang-format on
 
 //==============================================================================

@@ -19,8 +19,9 @@ template <class Kind>
 class GunKind : public ItemKind<Kind>
 {
 public:
-    GunKind (const char* name, float rarity, const char* usedUpText, int uses, const char* picture, const char* refusal)
-        : ItemKind<Kind> (name, "Mystery Gun", rarity, usedUpText, uses, picture, "item_mystery_gun.png"),
+    GunKind (const char* kindName, float kindRarity, const char* usedUp, int kindUses, const char* pictureFile,
+             const char* refusal)
+        : ItemKind<Kind> (kindName, "Mystery Gun", kindRarity, usedUp, kindUses, pictureFile, "item_mystery_gun.png"),
           itemRefusal (refusal)
     {
     }
@@ -61,11 +62,14 @@ public:
 };
 
 // clang-format off
+namespace ItemRows
+{
 inline constexpr WhackerRow omniwhacker      { "Omniwhacker",       0.9f,  "item_omniwhacker.png",       5 };
 inline constexpr WhackerRow superOmniwhacker { "Super Omniwhacker", 0.95f, "item_super_omniwhacker.png", 13 };
+} // namespace ItemRows
 
-using Omniwhacker      = Whacker<omniwhacker>;
-using SuperOmniwhacker = Whacker<superOmniwhacker>;
+using Omniwhacker      = Whacker<ItemRows::omniwhacker>;
+using SuperOmniwhacker = Whacker<ItemRows::superOmniwhacker>;
 // clang-format on
 
 //==============================================================================

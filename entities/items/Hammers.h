@@ -5,6 +5,8 @@
 // The hammers wear out a little with every blow, on a creature or on the wanderer.
 
 // clang-format off
+namespace ItemRows
+{
 // The Claw Hammer looks like any hammer, known or not.
 inline constexpr WeaponRow clawHammer   { { "Claw Hammer",  "Hammer", 0.8f, " broke.", 200, "item_hammer.png",       nullptr },
                                           "hammer", Combat::Damage::upTo (16), 15, "Not yet...", true };
@@ -12,10 +14,11 @@ inline constexpr WeaponRow mallet       { { "Mallet",       "Hammer", 0.8f, " br
                                           "hammer", Combat::Damage::upTo (13), 12, "Not yet...", true };
 inline constexpr WeaponRow sledgehammer { { "Sledgehammer", "Hammer", 0.8f, " broke.", 200, "item_sledgehammer.png", "item_hammer.png" },
                                           "hammer", Combat::Damage::upTo (19), 18, "Not yet...", true };
+} // namespace ItemRows
 
-using ClawHammer   = Weapon<clawHammer>;
-using Mallet       = Weapon<mallet>;
-using Sledgehammer = Weapon<sledgehammer>;
+using ClawHammer   = Weapon<ItemRows::clawHammer>;
+using Mallet       = Weapon<ItemRows::mallet>;
+using Sledgehammer = Weapon<ItemRows::sledgehammer>;
 // clang-format on
 
 /** Too heavy to put any strength behind, and never found lying about: only the machines of the

@@ -56,6 +56,8 @@ inline constexpr auto clearGem = "item_clear_gem.png";
 } // namespace RockPictures
 
 // clang-format off
+namespace ItemRows
+{
 // Graphite looks like black rock whatever the wanderer knows about it; Jet and Opal cannot be
 // told apart even once known. Graphite, once identified, is what a Pointy Stick is sharpened
 // into a Pencil with; a Diamond is too hard ever to wear out.
@@ -79,17 +81,18 @@ inline constexpr RockRow diamond   { { "Diamond",        "Clear Gem",   0.95f,  
                                      5, false, Combat::Damage::upTo (6),    false };
 inline constexpr RockRow glass     { { "Piece of Glass", "Clear Gem",   0.75f,  " shatters.",                    1,  "item_piece_of_glass.png", RockPictures::clearGem },
                                      1, true,  Combat::Damage::exactly (1), true };
+} // namespace ItemRows
 
-using Graphite  = Rock<graphite>;
-using Jet       = Rock<jet>;
-using Opal      = Rock<opal>;
-using FoolsGold = Rock<foolsGold>;
-using Granite   = Rock<granite>;
-using Silver    = Rock<silver>;
-using Saphire   = Rock<saphire>;
-using Jade      = Rock<jade>;
-using Diamond   = Rock<diamond>;
-using Glass     = Rock<glass>;
+using Graphite  = Rock<ItemRows::graphite>;
+using Jet       = Rock<ItemRows::jet>;
+using Opal      = Rock<ItemRows::opal>;
+using FoolsGold = Rock<ItemRows::foolsGold>;
+using Granite   = Rock<ItemRows::granite>;
+using Silver    = Rock<ItemRows::silver>;
+using Saphire   = Rock<ItemRows::saphire>;
+using Jade      = Rock<ItemRows::jade>;
+using Diamond   = Rock<ItemRows::diamond>;
+using Glass     = Rock<ItemRows::glass>;
 // clang-format on
 
 //==============================================================================

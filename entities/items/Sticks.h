@@ -5,6 +5,8 @@
 // Sticks: each a "Wee Stick" (or a "Log") until it is known, and each worn down by use.
 
 // clang-format off
+namespace ItemRows
+{
 // Once known the dagger is drawn as a small wooden sword.
 inline constexpr WeaponRow woodenDagger { { "Wooden Dagger", "Wee Stick", 0.65f,  " splintered into tiny pieces.", 20,
                                             "item_wooden_sword.png", "item_wee_stick.png" },
@@ -12,9 +14,10 @@ inline constexpr WeaponRow woodenDagger { { "Wooden Dagger", "Wee Stick", 0.65f,
 inline constexpr WeaponRow woodenSword  { { "Wooden Sword",  "Log",       0.675f, " splintered into tiny pieces.", 30,
                                             "item_wooden_sword.png", "item_log.png" },
                                           "stab", Combat::Damage::upTo (9), 8, "Don't play with sharp objects.", true };
+} // namespace ItemRows
 
-using WoodenDagger = Weapon<woodenDagger>;
-using WoodenSword  = Weapon<woodenSword>;
+using WoodenDagger = Weapon<ItemRows::woodenDagger>;
+using WoodenSword  = Weapon<ItemRows::woodenSword>;
 // clang-format on
 
 /** Sharpened on one end. With identified Graphite it becomes a Pencil. */

@@ -29,11 +29,14 @@ public:
 };
 
 // clang-format off
+namespace CreatureRows
+{
 inline constexpr ElementRow fire  { "Fire",  "Fire Incorporeal",  25, "monster_fire.png",  "The Fire crackles and spits." };
 inline constexpr ElementRow water { "Water", "Water Incorporeal", 10, "monster_water.png", "The Water gently laps." };
+} // namespace CreatureRows
 
-using Fire  = Element<fire>;
-using Water = Element<water>;
+using Fire  = Element<CreatureRows::fire>;
+using Water = Element<CreatureRows::water>;
 // clang-format on
 
 /** The ghost of a haunted castle, trailing ectoplasm. */

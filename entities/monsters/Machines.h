@@ -24,13 +24,16 @@ public:
 };
 
 // clang-format off
+namespace CreatureRows
+{
 inline constexpr MachineRow industrialTank  { "Tank of some kind", "monster_tank.png" };
 inline constexpr MachineRow industrialPipes { "Pipes",             "monster_pipes.png" };
 inline constexpr MachineRow industrialVat   { "Vat",               "monster_vat.png" };
+} // namespace CreatureRows
 
-using IndustrialTank  = Machine<industrialTank>;
-using IndustrialPipes = Machine<industrialPipes>;
-using IndustrialVat   = Machine<industrialVat>;
+using IndustrialTank  = Machine<CreatureRows::industrialTank>;
+using IndustrialPipes = Machine<CreatureRows::industrialPipes>;
+using IndustrialVat   = Machine<CreatureRows::industrialVat>;
 // clang-format on
 
 /** The engine at the planet's core that turns it; feed it coal, do not break it. */

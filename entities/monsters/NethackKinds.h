@@ -5,15 +5,18 @@
 // The creatures of the older, more primitive world; each may leave a food ration.
 
 // clang-format off
+namespace CreatureRows
+{
 inline constexpr HunterRow nethackNewt        { "Newt",         "Nethack", 1.0f, 12, 3.75f, 1, 3, "monster_newt.png",
                                                 "The Newt bites you!",           6, false, Temper::calm(),
                                                 Leaving::when ("Food Ration", 5, 2) };
 inline constexpr HunterRow nethackFloatingEye { "Floating Eye", "Nethack", 1.0f, 15, 5.0f,  1, 3, "monster_floating_eye.png",
                                                 "The Floating Eye looks at you!", 6, true,  Temper::hostileAbove (0.66f),
                                                 Leaving::when ("Food Ration", 5, 3) };
+} // namespace CreatureRows
 
-using NethackNewt        = Hunter<nethackNewt>;
-using NethackFloatingEye = Hunter<nethackFloatingEye>;
+using NethackNewt        = Hunter<CreatureRows::nethackNewt>;
+using NethackFloatingEye = Hunter<CreatureRows::nethackFloatingEye>;
 // clang-format on
 
 /** Lichens are slow: most of their actions are spent doing nothing. */

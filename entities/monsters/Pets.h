@@ -39,9 +39,12 @@ public:
 };
 
 // clang-format off
+namespace CreatureRows
+{
 inline constexpr PetRow dog { "Dog", "Canine", "monster_dog.png", "The friendly dog barks happily.",     "The Dog bites!" };
 inline constexpr PetRow cat { "Cat", "Feline", "monster_cat.png", "The friendly cat purrs contentedly.", "The Cat bites!" };
+} // namespace CreatureRows
 
-using Dog = Pet<dog>;
-using Cat = Pet<cat>;
+using Dog = Pet<CreatureRows::dog>;
+using Cat = Pet<CreatureRows::cat>;
 // clang-format on

@@ -5,6 +5,8 @@
 // Slow, slimy creatures: snails, the worm (which may be something else) and the blobs.
 
 // clang-format off
+namespace CreatureRows
+{
 inline constexpr HunterRow snail      { "Snail",       "Mollusc Slime", 0.7f,   3,  15.0f, 1, 2, "monster_snail.png",
                                         "The Snail bites!",          1, true,  Temper::calm(), Leaving::nothing() };
 inline constexpr HunterRow angrySnail { "Angry Snail", "Mollusc Slime", 0.825f, 5,  12.0f, 1, 2, "monster_snail.png",
@@ -18,13 +20,14 @@ inline constexpr HunterRow blueBlob   { "Blue Blob",   "Slime",         0.9f,   
                                         "The Blue Blob slimes you!", 3, false, Temper::calm(), Leaving::nothing() };
 inline constexpr HunterRow redBlob    { "Red Blob",    "Slime",         0.9f,   30, 3.0f,  6, 3, "monster_red_blob.png",
                                         "The Red Blob slimes you!",  3, false, Temper::calm(), Leaving::nothing() };
+} // namespace CreatureRows
 
-using Snail      = Hunter<snail>;
-using AngrySnail = Hunter<angrySnail>;
-using MineFisher = Hunter<mineFisher>;
-using GreenBlob  = Hunter<greenBlob>;
-using BlueBlob   = Hunter<blueBlob>;
-using RedBlob    = Hunter<redBlob>;
+using Snail      = Hunter<CreatureRows::snail>;
+using AngrySnail = Hunter<CreatureRows::angrySnail>;
+using MineFisher = Hunter<CreatureRows::mineFisher>;
+using GreenBlob  = Hunter<CreatureRows::greenBlob>;
+using BlueBlob   = Hunter<CreatureRows::blueBlob>;
+using RedBlob    = Hunter<CreatureRows::redBlob>;
 // clang-format on
 
 /** Harmless until hit; when it dies it may turn out to have been something else. */

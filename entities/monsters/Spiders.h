@@ -19,11 +19,14 @@ private:
 };
 
 // clang-format off
+namespace CreatureRows
+{
 inline constexpr HunterRow mummySpider { "Mummy Spider", "Arachnid", 0.7f, 25, 3.5f,  7, 0, "monster_big_spider.png",
                                          "The Mummy Spider bites!", 3, false, Temper::calm(), Leaving::nothing(), "Escaped the web" };
 inline constexpr HunterRow daddySpider { "Daddy Spider", "Arachnid", 0.8f, 15, 10.0f, 3, 1, "monster_big_spider.png",
                                          "The Daddy Spider bites!", 3, false, Temper::calm(), Leaving::nothing(), "Escaped the web" };
+} // namespace CreatureRows
 
-using MummySpider = Hunter<mummySpider>;
-using DaddySpider = Hunter<daddySpider>;
+using MummySpider = Hunter<CreatureRows::mummySpider>;
+using DaddySpider = Hunter<CreatureRows::daddySpider>;
 // clang-format on

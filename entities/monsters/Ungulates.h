@@ -28,9 +28,12 @@ private:
 };
 
 // clang-format off
+namespace CreatureRows
+{
 // A llama minds its own business until it is hit.
 inline constexpr HunterRow llama { "Llama", "Ungulate", 0.75f, 16, 4.0f, 10, eitherGender, "monster_llama.png",
                                    "The Llama bites!", 4, true, Temper::calm(), Leaving::nothing() };
+} // namespace CreatureRows
 
-using Llama = Hunter<llama>;
+using Llama = Hunter<CreatureRows::llama>;
 // clang-format on
