@@ -315,7 +315,7 @@ void MainPanel::performStairs (bool up)
 {
     CounterManager::getInstance().add (up ? "Go Up" : "Go Down");
 
-    auto& level = *engine.levelMap;
+    auto& level = engine.level.map;
     auto& player = engine.player;
 
     if (up && player.x == level.upstairsX && player.y == level.upstairsY)

@@ -68,7 +68,7 @@ void Bush::releaseFairy (GameEngine& engine)
     {
         for (int column = x - 3; column <= x + 3; ++column)
         {
-            if (engine.levelMap->getTile (column, row) == Floor)
+            if (engine.level.map.getTile (column, row) == Floor)
             {
                 engine.addMonster (new Fairy(), column, row);
                 return;

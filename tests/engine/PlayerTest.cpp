@@ -88,8 +88,8 @@ TEST (Player, AFreshGameHasHadOneTurnAndOnePoint)
     GameEngine engine;
     EXPECT_EQ (engine.player.turns, 1);
     EXPECT_EQ (engine.player.score, 1);
-    EXPECT_EQ (engine.player.x, engine.levelMap->upstairsX);
-    EXPECT_EQ (engine.player.y, engine.levelMap->upstairsY);
+    EXPECT_EQ (engine.player.x, engine.level.map.upstairsX);
+    EXPECT_EQ (engine.player.y, engine.level.map.upstairsY);
 }
 
 //==============================================================================
@@ -693,20 +693,20 @@ TEST_F (BikiniWhaleTest, ArrivesOnTheFirstRememberedFloorAroundTheDancer)
                 "#........#",
                 "##########" },
               {}, false);
-    engine->memoryMap->setTile (6, 3, Floor);
-    engine->memoryMap->setTile (2, 4, Floor);
-    engine->memoryMap->setTile (1, 1, Floor); // outside the square
+    engine->level.memory.setTile (6, 3, Floor);
+    engine->level.memory.setTile (2, 4, Floor);
+    engine->level.memory.setTile (1, 1, Floor); // outside the square
 
     GameRandom::script ({ 7, 0.75 }); // the whale's dance; a high draw makes the whale male
     engine->player.dance (*engine);
 
-    ASSERT_EQ (engine->monsters.size(), 1);
-    EXPECT_EQ (engine->monsters[0]->name, "Bikini Whale");
-    EXPECT_TRUE (isA<BikiniWhale> (engine->monsters[0]));
-    EXPECT_EQ (engine->monsters[0]->gender, 1);
+    ASSERT_EQ (engine->level.monsters.size(), 1);
+    EXPECT_EQ (engine->level.monsters[0]->name, "Bikini Whale");
+    EXPECT_TRUE (isA<BikiniWhale> (engine->level.monsters[0]));
+    EXPECT_EQ (engine->level.monsters[0]->gender, 1);
     EXPECT_EQ (GameRandom::scriptedLeft(), 0);
-    EXPECT_EQ (engine->monsters[0]->x, 6);
-    EXPECT_EQ (engine->monsters[0]->y, 3);
+    EXPECT_EQ (engine->level.monsters[0]->x, 6);
+    EXPECT_EQ (engine->level.monsters[0]->y, 3);
     EXPECT_EQ (messages(), juce::StringArray ({ "You do a little dance...", "HERE COMES A BIKINI WHALE!!!",
                                                 "A Bikini Whale has appeared!" }));
     EXPECT_EQ (total ("Monster Born"), 1);
@@ -719,14 +719,14 @@ TEST_F (BikiniWhaleTest, MayArriveOnTheDancersOwnCell)
                 "#.@.#",
                 "#####" },
               {}, false);
-    engine->memoryMap->setTile (2, 1, Floor);
+    engine->level.memory.setTile (2, 1, Floor);
 
     GameRandom::script ({ 7 });
     engine->player.dance (*engine);
 
-    ASSERT_EQ (engine->monsters.size(), 1);
-    EXPECT_EQ (engine->monsters[0]->x, 2);
-    EXPECT_EQ (engine->monsters[0]->y, 1);
+    ASSERT_EQ (engine->level.monsters.size(), 1);
+    EXPECT_EQ (engine->level.monsters[0]->x, 2);
+    EXPECT_EQ (engine->level.monsters[0]->y, 1);
 }
 
 TEST_F (BikiniWhaleTest, StaysAwayWhenNoFloorIsRemembered)
@@ -739,6 +739,6 @@ TEST_F (BikiniWhaleTest, StaysAwayWhenNoFloorIsRemembered)
 
     GameRandom::script ({ 7 });
     engine->player.dance (*engine);
-    EXPECT_EQ (engine->monsters.size(), 0);
+    EXPECT_EQ (engine->level.monsters.size(), 0);
     EXPECT_EQ (total ("Bikini Whale"), 1);
 }

@@ -82,9 +82,9 @@ void ScenarioTest::SetUp()
     // The test decides which kinds exist; what the engine registered is put away until the end.
     registries.clearAll();
 
-    engine->floorItems.clear();
-    engine->monsters.clear();
-    engine->scenery.clear();
+    engine->level.items.clear();
+    engine->level.monsters.clear();
+    engine->level.scenery.clear();
     engine->player.inventory.clear();
     engine->player.wieldedIndex = -1;
 
@@ -107,7 +107,7 @@ void ScenarioTest::TearDown()
 void ScenarioTest::setLevel (const std::vector<std::string>& rows, const std::map<char, CreatureSetup>& creatures,
                              bool memoryMirrors)
 {
-    engine->monsters.clear();
+    engine->level.monsters.clear();
     lettered.clear();
 
     auto level = mapFromPicture (rows);
@@ -140,7 +140,7 @@ void ScenarioTest::setLevel (const std::vector<std::string>& rows, const std::ma
                 auto* monster = new TestMonster (setup.name, setup.traits, setup.health, setup.actionCost);
                 monster->x = x;
                 monster->y = y;
-                engine->monsters.add (monster);
+                engine->level.monsters.add (monster);
 
                 if (lettered.count (symbol) == 0)
                     lettered[symbol] = monster;
@@ -158,8 +158,8 @@ void ScenarioTest::setLevel (const std::vector<std::string>& rows, const std::ma
     memory->setUpstairs (level->upstairsX, level->upstairsY);
     memory->setDownstairs (level->downstairsX, level->downstairsY);
 
-    engine->levelMap = std::move (level);
-    engine->memoryMap = std::move (memory);
+    engine->level.map = *level;
+    engine->level.memory = *memory;
 }
 
 TestMonster& ScenarioTest::creature (char letter)

@@ -244,7 +244,7 @@ TEST_F (ToolOnMonster, AWeaponThatBreaksOnTheKillingBlowIsReportedBeforeTheKill)
     EXPECT_EQ (player().wieldedIndex, -1);
     EXPECT_EQ (total ("Broke Weapon"), 1);
     EXPECT_EQ (total ("Killed Orc"), 1);
-    EXPECT_EQ (engine->monsters.size(), 1);
+    EXPECT_EQ (engine->level.monsters.size(), 1);
 }
 
 TEST_F (ToolOnMonster, TheGirderHitsAsHardWhateverTheWandererStrength)

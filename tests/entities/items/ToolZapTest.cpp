@@ -66,7 +66,7 @@ TEST_F (ToolZapping, TheRayRunsDiagonallyIntoSolidRockAndStopsAtTheBottomEdge)
         auto* monster = new TestMonster (name, {}, 100);
         monster->x = x;
         monster->y = y;
-        engine->monsters.add (monster);
+        engine->level.monsters.add (monster);
         return monster;
     };
 
@@ -264,7 +264,7 @@ TEST_F (ToolZapping, AGunsLastChargeIsReportedAfterTheCreaturesHaveActed)
                                                 "The Mystery Gun broke." }));
     EXPECT_TRUE (tookExactlyTheScript());
     EXPECT_FALSE (player().carries (gun));
-    EXPECT_EQ (engine->monsters.size(), 1);
+    EXPECT_EQ (engine->level.monsters.size(), 1);
     EXPECT_EQ (total ("Zapped Monster"), 1);
     EXPECT_EQ (total ("Broke Gun"), 1);
 }
