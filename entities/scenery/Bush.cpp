@@ -9,9 +9,11 @@
 
 namespace
 {
+// clang-format off
 const char* const berryKinds[] = { "Blackberry", "Blueberry",    "Raspberry", "Strawberry",
                                    "Elderberry", "Gooseberry",   "Blackcurrant", "Grape",
                                    "Redcurrant", "Bramble",      "Evilberry",  "Magicberry" };
+// clang-format on
 
 void post (const juce::String& text) { MessageLog::getInstance().post (text); }
 } // namespace

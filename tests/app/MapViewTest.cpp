@@ -49,9 +49,11 @@ protected:
         game.level.scenery.clear();
 
         // A corridor with a room at its end; the wanderer at the corridor's west end.
+        // clang-format off
         game.level.map = *mapFromPicture ({ "#########################",
                                           "#.......................#",
                                           "#########################" });
+        // clang-format on
         game.level.map.setUpstairs (-1, -1);
         game.level.map.setDownstairs (-1, -1);
         game.level.memory = LevelMap();
@@ -119,9 +121,11 @@ TEST_F (MapViewTest, CreaturesOutOfSightAreNotDrawn)
 
 TEST_F (MapViewTest, WallsStopTheSightLine)
 {
+    // clang-format off
     engine().level.map = *mapFromPicture ({ "#######",
                                           "#..#..#",
                                           "#######" });
+    // clang-format on
     engine().player.x = 1;
     engine().player.y = 1;
     frame();

@@ -246,9 +246,11 @@ TEST_F (TurnCycleTest, ACreatureHurriedBeyondAnyNormalSpeedStillEndsItsTurn)
 
 TEST_F (TurnCycleTest, AWholeGooGunEmptiedIntoAVatLeavesTheGameGoingOn)
 {
+    // clang-format off
     setLevel ({ "#####",
                 "#@..#",
                 "#####" });
+    // clang-format on
     engine->addMonster (new IndustrialVat(), 2, 1);
     auto* gun = carry (new GooGun());
     ASSERT_EQ (gun->usesLeft, 25);
@@ -403,9 +405,11 @@ TEST_F (TurnCycleTest, ABonesDrawOfOneHalfOrLessKeepsNothing)
 
 TEST_F (TurnCycleTest, ABlowThatKillsTheWandererEndsTheGameInTheSamePass)
 {
+    // clang-format off
     setLevel ({ "#####",
                 "#@o.#",
                 "#####" });
+    // clang-format on
     creature ('o').strikeDamage = 4;
     engine->player.health = 2;
 
@@ -464,6 +468,7 @@ TEST_F (WanderingTest, NeverLandsOnAStaircaseRowOrColumnOrNearTheWanderer)
     // Each rejected cell breaks one rule; (7, 3) keeps them all.
     scriptSpawn();
     GameRandom::script ({
+        // clang-format off
         4, 13,  // (5, 14): wall
         2, 13,  // (3, 14): the up staircase's column
         21, 1,  // (22, 2): the up staircase's row
@@ -475,6 +480,7 @@ TEST_F (WanderingTest, NeverLandsOnAStaircaseRowOrColumnOrNearTheWanderer)
         21, 3,  // (22, 4): on the edge of the rows
         6, 2,   // (7, 3)
     });
+    // clang-format on
     engine->runMonsterTurns();
 
     ASSERT_EQ (engine->level.monsters.size(), 1);
@@ -689,9 +695,11 @@ TEST_F (CounterWishTest, EveryPeriodOfAListenedCounterMayWishForAThemedLevel)
         double draw;
         int wish;
     } cases[] = {
+        // clang-format off
         { "Examine", 2, 1, Vector },      { "Examine", 2, 0, 0 },       { "Broke Weapon", 2, 1, Castle },
         { "Broke Weapon", 2, 0, 0 },      { "Picked Up", 30, 1, Industrial }, { "Picked Up", 30, 0, 0 },
     };
+    // clang-format on
 
     for (auto& c : cases)
     {

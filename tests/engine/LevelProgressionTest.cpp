@@ -520,8 +520,10 @@ TEST_F (LevelTest, SpawnedCreaturesKeepOffTheStaircaseRowsAndColumnsButTheirComp
 
     GameRandom::script ({ 0 }); // three leaders
     GameRandom::script ({ 2, 5, 8, 1, 19, 5, 8, 12, 6, 2 }); // (3, 6) (9, 2) (20, 6) (9, 13): stairs' lines; (7, 3)
+    // clang-format off
     GameRandom::script ({ 0, 0.5, 0, 2, 13 });               // a pack, 1 companion at (3, 14)
     GameRandom::script ({ 6, 2, 0, 0.5, 5 });                // again, 6 companions
+    // clang-format on
     GameRandom::script ({ 2, 13, 2, 13, 2, 13, 2, 13, 4, 13, 2, 13, 2, 13 }); // (5, 14) is wall
     GameRandom::script ({ 6, 2, 0, 0.5, 0, 19, 12 });        // again, 1 companion on the down staircase
 
@@ -549,11 +551,13 @@ TEST_F (LevelTest, SpawnedCreaturesKeepOffTheStaircaseRowsAndColumnsButTheirComp
 TEST_F (LevelTest, ItemsAreSpawnedOnFloorFromTheRegistry)
 {
     registries.item<standIn::Trinket>();
+    // clang-format off
     GameRandom::script ({ 1 });                       // four items
     GameRandom::script ({ 4, 13, 0, 0, 0, 0.5 });     // (5, 14) is wall; (1, 1)
     GameRandom::script ({ 22, 13, 0, 0.5 });          // (23, 14)
     GameRandom::script ({ 2, 1, 0, 0.5 });            // (3, 2): the up staircase is allowed
     GameRandom::script ({ 11, 7, 0, 0.5 });           // (12, 8): the wanderer's cell is allowed
+    // clang-format on
 
     engine->spawnItems();
 

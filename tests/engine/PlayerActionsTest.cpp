@@ -11,12 +11,14 @@ namespace
 // The wanderer in the middle of a small room; 'o' an orc to its right, 'r' a rat in a corner
 // that only shows when the monsters have had their turn.
 const std::vector<std::string> room = {
+    // clang-format off
     "#######",
     "#r....#",
     "#..@o.#",
     "#.....#",
     "#######",
 };
+// clang-format on
 
 class ActionTest : public ScenarioTest
 {

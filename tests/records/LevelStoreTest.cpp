@@ -392,6 +392,7 @@ TEST_F (LevelStoreTest, TheAttackedFlagIsReadFromItsFirstLetter)
         const char* attribute;
         bool attacked;
     } cases[] = {
+        // clang-format off
         { "attackedByPlayer=\"1\"", true },     { "attackedByPlayer=\"true\"", true },
         { "attackedByPlayer=\"True\"", true },  { "attackedByPlayer=\"yes\"", true },
         { "attackedByPlayer=\"Y\"", true },     { "attackedByPlayer=\"  1\"", true },
@@ -399,6 +400,7 @@ TEST_F (LevelStoreTest, TheAttackedFlagIsReadFromItsFirstLetter)
         { "attackedByPlayer=\"no\"", false },   { "attackedByPlayer=\"\"", false },
         { "attackedByPlayer=\"2\"", false },    { "", false },
     };
+    // clang-format on
 
     for (auto& c : cases)
     {

@@ -42,6 +42,7 @@ std::vector<std::string> drawMap (const LevelMap& map)
 const std::vector<std::string>& hallWithStairs()
 {
     static const std::vector<std::string> hall = {
+        // clang-format off
         "#########################",
         "#.......................#",
         "#..<....................#",
@@ -59,6 +60,7 @@ const std::vector<std::string>& hallWithStairs()
         "#....#..................#",
         "#########################",
     };
+    // clang-format on
 
     return hall;
 }

@@ -48,9 +48,11 @@ protected:
 
 TEST_F (FeedingTheEngine, ThreeCoalsMakeItGurgleAndTheFourthSetsThePlanetTurning)
 {
+    // clang-format off
     EXPECT_EQ (feedOneCoal(), juce::StringArray ("The Engine gurgles contentedly...",
                                                  "The Black Rock was a piece of Coal!",
                                                  "The Coal crumbles to black dust."));
+    // clang-format on
     EXPECT_EQ (Coal::coalNeeded, 3);
 
     EXPECT_EQ (feedOneCoal(), engineGurgles);

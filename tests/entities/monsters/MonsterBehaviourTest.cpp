@@ -37,12 +37,14 @@ protected:
 
     void open (int x = 1, int y = 1)
     {
+        // clang-format off
         setLevel ({ "#########",
                     "#.......#",
                     "#.......#",
                     "#.......#",
                     "#.......#",
                     "#########" });
+        // clang-format on
         engine->player.x = x;
         engine->player.y = y;
         engine->player.health = engine->player.maxHealth = 100;
@@ -101,9 +103,11 @@ TEST_F (MonsterBehaviourTest, TheBabySpiderCallsItsMummyOnce)
 
 TEST_F (MonsterBehaviourTest, ABabySpiderWithNowhereForItsMummyMayCallAgain)
 {
+    // clang-format off
     setLevel ({ "#####",
                 "#@bc#",
                 "#####" }, {}, true);
+    // clang-format on
     engine->level.monsters.clear();
     auto& baby = place<BabySpider> (2, 1);
     place<Bomb> (3, 1);
@@ -217,8 +221,10 @@ TEST_F (MonsterBehaviourTest, OctopusInk)
     dream.act (*engine);
     dream.act (*engine);
 
+    // clang-format off
     EXPECT_EQ (pendingMessages(), juce::StringArray ({ "The Octopus squirts you with ink!",
                                                        "The Psychedelic Octopus squirts you with ink!" }));
+    // clang-format on
     EXPECT_EQ (engine->player.sightRadius, 4);
     EXPECT_EQ (CounterManager::getInstance().getTotal ("Blind"), 1);
     EXPECT_EQ (CounterManager::getInstance().getTotal ("See Better"), 1);

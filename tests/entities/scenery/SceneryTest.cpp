@@ -33,11 +33,13 @@ protected:
         engine.player.inventory.clear();
         engine.player.wieldedIndex = -1;
         engine.level.monsters.clear();
+        // clang-format off
         engine.level.map = *mapFromPicture ({ "#########",
                                             "#.......#",
                                             "#.......#",
                                             "#.......#",
                                             "#########" });
+        // clang-format on
         engine.player.x = 4;
         engine.player.y = 2;
         MessageLog::getInstance().clear();
