@@ -7,10 +7,10 @@
 #include "app/CommandTable.h"
 #include "app/MainPanel.h"
 #include "app/ScaledGameView.h"
-#include "app/ScriptedOverlayRunner.h"
 #include "engine/GameRandom.h"
 #include "engine/MapMaker.h"
 #include "engine/MessageLog.h"
+#include "harness/ScriptedOverlayRunner.h"
 #include "records/LevelStore.h"
 
 #include <benchmark/benchmark.h>

@@ -13,7 +13,7 @@ fi
 if git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
     files=$(git ls-files '*.cpp' '*.h')
 else
-    files=$(find app engine entities records resources tools tests bench -name '*.cpp' -o -name '*.h' | sort)
+    files=$(find app engine entities records resources harness tools tests bench -name '*.cpp' -o -name '*.h' | sort)
 fi
 
 bad=""

@@ -11,7 +11,7 @@ cd "${1:?usage: check-layers.sh SOURCE_DIR}" || exit 1
 rules="
 engine        engine entities records                        juce_core juce_graphics
 entities      engine entities records resources              juce_core juce_graphics
-records       engine entities records                        juce_core juce_graphics juce_gui_basics
+records       engine entities records resources              juce_core juce_graphics juce_gui_basics
 resources     resources VuskoPictures.h                      juce_core juce_graphics
 "
 

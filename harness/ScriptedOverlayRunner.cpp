@@ -1,4 +1,4 @@
-#include "app/ScriptedOverlayRunner.h"
+#include "harness/ScriptedOverlayRunner.h"
 
 #include "app/InventoryDisplay.h"
 #include "records/EnterNameScreen.h"
