@@ -103,8 +103,8 @@ juce::String GameRecord::write (GameEngine& engine, const juce::String& ending, 
 
 juce::String GameRecord::mapText (GameEngine& engine)
 {
-    auto& memory = *engine.memoryMap;
-    auto& level = *engine.levelMap;
+    auto& memory = engine.level.memory;
+    auto& level = engine.level.map;
     const auto width = LevelMap::width, height = LevelMap::height;
     std::vector<juce::String> rows ((size_t) height, juce::String::repeatedString (" ", width));
     juce::StringArray legend;
@@ -137,21 +137,21 @@ juce::String GameRecord::mapText (GameEngine& engine)
 
     auto where = [] (int x, int y) { return " at " + juce::String (x) + ", " + juce::String (y); };
 
-    for (auto* piece : engine.scenery)
+    for (auto* piece : engine.level.scenery)
         if (known (piece->x, piece->y))
         {
             put (piece->x, piece->y, '&');
             legend.add ("& " + piece->name + where (piece->x, piece->y));
         }
 
-    for (auto* item : engine.floorItems)
+    for (auto* item : engine.level.items)
         if (known (item->x, item->y))
         {
             put (item->x, item->y, '*');
             legend.add ("* " + item->shownName() + where (item->x, item->y));
         }
 
-    for (auto* monster : engine.monsters)
+    for (auto* monster : engine.level.monsters)
         if (monster->health > 0 && view.getVisibleCells().contains ({ monster->x, monster->y }))
         {
             auto symbol = juce::CharacterFunctions::toUpperCase (monster->name[0]);

@@ -1,6 +1,8 @@
 #include "app/InventoryDisplay.h"
 
+#include "app/MapView.h"
 #include "entities/Item.h"
+#include "resources/Palette.h"
 
 namespace
 {
@@ -10,14 +12,15 @@ const juce::String rowLetters ("abcdefghijklmn");
 InventoryDisplay::InventoryDisplay (Player& owner, bool isChoosing)
     : player (owner), choosing (isChoosing), itemCount (owner.inventory.size())
 {
-    setBounds (550, 0, 250, 512);
+    // A strip down the right-hand side of the level's grid.
+    setBounds (MapView::width - 250, 0, 250, MapView::height);
     setWantsKeyboardFocus (true);
 }
 
 void InventoryDisplay::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xffeeece1));
-    g.setColour (juce::Colour (0x40000000));
+    g.fillAll (Palette::panel);
+    g.setColour (Palette::frame);
     g.drawRect (2, 2, 246, 508, 1);
 
     juce::Font plain (14.0f, juce::Font::plain);

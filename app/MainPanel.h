@@ -6,7 +6,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** The game component: it holds the game, turns each command into one action according to the
-    screen that is up, draws everything and makes the wanderer blink. */
+    screen that is up, draws everything and makes the wanderer blink. Its commands are split by
+    mode: MainPanelTitle.cpp (title, story page, game over) and MainPanelPlay.cpp (the game). */
 class MainPanel final : public juce::Component,
                         public juce::ApplicationCommandTarget,
                         public juce::Timer
@@ -75,6 +76,9 @@ private:
     void performDirection (int direction);
     void performRest();
     void performStairs (bool up);
+    void performWield();
+    void performDrop();
+    void performShowInventory();
     void choosePendingItem (bool& pendingFlag, const char* prompt);
     void performApplyToItem();
 
@@ -112,6 +116,8 @@ private:
     bool quitRequested = false;
     bool oldLevelsDeleted = false;
     int overlaysOpen = 0;
+
+    static constexpr int statusPanelHeight = 88;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainPanel)
 };

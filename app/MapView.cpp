@@ -2,6 +2,7 @@
 
 #include "app/CommandTable.h"
 #include "engine/GameClock.h"
+#include "engine/LevelTheme.h"
 #include "resources/Pictures.h"
 
 #include <cmath>
@@ -15,12 +16,12 @@ MapView::MapView (GameEngine& gameEngine) : engine (gameEngine)
 void MapView::record (juce::Point<int> cell)
 {
     visibleCells.add (cell);
-    engine.memoryMap->setTile (cell.x, cell.y, engine.levelMap->getTile (cell.x, cell.y));
+    engine.level.memory.setTile (cell.x, cell.y, engine.level.map.getTile (cell.x, cell.y));
 }
 
 bool MapView::wallBetween (int k, float sine, float cosine) const
 {
-    auto& level = *engine.levelMap;
+    auto& level = engine.level.map;
 
     for (int j = k - 1; j >= 1; --j)
         if (level.getTile (engine.player.x + (int) ((float) j * sine), engine.player.y + (int) ((float) j * cosine)) == Wall)
@@ -31,7 +32,7 @@ bool MapView::wallBetween (int k, float sine, float cosine) const
 
 void MapView::computeVisibleCells()
 {
-    auto& level = *engine.levelMap;
+    auto& level = engine.level.map;
     auto px = engine.player.x, py = engine.player.y;
     auto radius = engine.player.sightRadius;
 
@@ -73,37 +74,18 @@ void MapView::computeVisibleCells()
 MapView::Tiles MapView::loadTiles (bool showHints) const
 {
     Tiles tiles;
-    auto type = engine.memoryMap->type;
+    auto& theme = LevelTheme::of (engine.level.memory.type);
 
-    const char* wall = "wall_normal.png";
-    const char* floor = "floor_normal.png";
+    const char* wall = theme.wallPicture;
+    const char* floor = theme.floorPicture;
 
+    // The tutorial's hints need its own plain ground; Christmas dresses only the ordinary theme.
     if (showHints)
     {
         wall = "wall_tutorial.png";
         floor = "floor_tutorial.png";
     }
-    else if (type == Vector)
-    {
-        wall = "wall_vector.png";
-        floor = "floor_vector.png";
-    }
-    else if (type == Nethack)
-    {
-        wall = "wall_nethack.png";
-        floor = "floor_nethack.png";
-    }
-    else if (type == Castle)
-    {
-        wall = "wall_castle.png";
-        floor = "floor_castle.png";
-    }
-    else if (type == Industrial)
-    {
-        wall = "wall_industrial.png";
-        floor = "floor_industrial.png";
-    }
-    else if (christmas)
+    else if (christmas && theme.type == Normal)
     {
         wall = "wall_christmas.png";
         floor = "floor_christmas.png";
@@ -111,21 +93,8 @@ MapView::Tiles MapView::loadTiles (bool showHints) const
 
     tiles.wall = Pictures::getOpaque (wall);
     tiles.floor = Pictures::getOpaque (floor);
-
-    if (type == Vector)
-    {
-        tiles.playerOpen = Pictures::get ("player_vector_open.png");
-        tiles.playerClosed = Pictures::get ("player_vector_closed.png");
-    }
-    else if (type == Nethack)
-    {
-        tiles.playerOpen = tiles.playerClosed = Pictures::get ("player_nethack.png");
-    }
-    else
-    {
-        tiles.playerOpen = Pictures::get ("player_open.png");
-        tiles.playerClosed = Pictures::get ("player_closed.png");
-    }
+    tiles.playerOpen = Pictures::get (theme.playerOpenPicture);
+    tiles.playerClosed = Pictures::get (theme.playerClosedPicture);
 
     tiles.edgeTop = Pictures::get ("edge_top.png");
     tiles.edgeBottom = Pictures::get ("edge_bottom.png");
@@ -162,7 +131,7 @@ void MapView::drawMap (juce::Graphics& g, bool eyesClosed, bool showHints, juce:
     {
         for (int x = 0; x < LevelMap::width; ++x)
         {
-            if (engine.memoryMap->getTile (x, y) == Blank)
+            if (engine.level.memory.getTile (x, y) == Blank)
                 drawUnknownCell (g, tiles, x, y);
             else
                 drawCell (g, tiles, x, y);
@@ -170,7 +139,7 @@ void MapView::drawMap (juce::Graphics& g, bool eyesClosed, bool showHints, juce:
     }
 
     for (auto cell : visibleCells)
-        for (auto* monster : engine.monsters)
+        for (auto* monster : engine.level.monsters)
             if (monster->x == cell.x && monster->y == cell.y)
                 drawInCell (g, monster->getImage(), cell.x, cell.y);
 
@@ -182,7 +151,7 @@ void MapView::drawMap (juce::Graphics& g, bool eyesClosed, bool showHints, juce:
 
 void MapView::drawUnknownCell (juce::Graphics& g, const Tiles& tiles, int x, int y)
 {
-    auto& known = *engine.memoryMap;
+    auto& known = engine.level.memory;
 
     g.setColour (juce::Colours::black);
     g.fillRect (x * cellSize, y * cellSize, cellSize, cellSize);
@@ -200,7 +169,7 @@ void MapView::drawUnknownCell (juce::Graphics& g, const Tiles& tiles, int x, int
 
 void MapView::drawCell (juce::Graphics& g, const Tiles& tiles, int x, int y)
 {
-    auto& known = *engine.memoryMap;
+    auto& known = engine.level.memory;
     auto tile = known.getTile (x, y);
 
     if (tile == Floor)
@@ -234,11 +203,11 @@ void MapView::drawCell (juce::Graphics& g, const Tiles& tiles, int x, int y)
     if (x == known.downstairsX && y == known.downstairsY)
         drawInCell (g, tiles.ladderDown, x, y);
 
-    for (auto* piece : engine.scenery)
+    for (auto* piece : engine.level.scenery)
         if (piece->x == x && piece->y == y)
             drawInCell (g, piece->getImage(), x, y);
 
-    for (auto* item : engine.floorItems)
+    for (auto* item : engine.level.items)
         if (item->x == x && item->y == y)
             drawInCell (g, item->shownImage(), x, y);
 
@@ -274,6 +243,6 @@ void MapView::drawHints (juce::Graphics& g, juce::ApplicationCommandManager& com
     drawKeyOf (moveDownAndLeft, px - 1, py + 1);
     drawKeyOf (moveDownAndRight, px + 1, py + 1);
 
-    if (engine.memoryMap->getTile (10, 8) != Blank)
+    if (engine.level.memory.getTile (10, 8) != Blank)
         drawKeyOf (look, 10, 8);
 }

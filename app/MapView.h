@@ -12,6 +12,10 @@ class MapView
 public:
     static constexpr int cellSize = 32;
 
+    /** The level's grid in pixels: the map's own width and height in cells. */
+    static constexpr int width = LevelMap::width * cellSize;
+    static constexpr int height = LevelMap::height * cellSize;
+
     explicit MapView (GameEngine& engine);
 
     void drawMap (juce::Graphics& g, bool eyesClosed, bool showHints, juce::ApplicationCommandManager* commands);

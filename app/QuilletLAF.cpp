@@ -1,20 +1,25 @@
 #include "app/QuilletLAF.h"
 
+#include "resources/Palette.h"
+
 #include "resources/Pictures.h"
 
-const juce::Colour QuilletLAF::beige (0xffeeece1);
-const juce::Colour QuilletLAF::beigeShadow (0xffdadcc6);
+namespace
+{
+const auto& beige = Palette::panel;
+const auto& beigeShadow = Palette::panelShadow;
+} // namespace
 
 QuilletLAF::QuilletLAF()
 {
     setColour (juce::TextButton::buttonColourId, beige);
     setColour (juce::TextButton::buttonOnColourId, beige);
     setColour (juce::PopupMenu::backgroundColourId, beige);
-    setColour (juce::PopupMenu::highlightedBackgroundColourId, juce::Colour (0x40000000));
+    setColour (juce::PopupMenu::highlightedBackgroundColourId, Palette::frame);
     setColour (juce::AlertWindow::backgroundColourId, beige);
     setColour (juce::ComboBox::buttonColourId, beige);
     setColour (juce::TextEditor::highlightColourId, juce::Colour (0xb0b0b0ff));
-    setColour (juce::TextEditor::focusedOutlineColourId, juce::Colour (0x40000000));
+    setColour (juce::TextEditor::focusedOutlineColourId, Palette::frame);
     setColour (0x1000540, juce::Colour (0xffd7d1b5)); // set by number: no widget names it
     setColour (juce::ProgressBar::backgroundColourId, juce::Colour (0xffd7d1b5));
     setColour (juce::ProgressBar::foregroundColourId, juce::Colour (0xb0b0b0ff));

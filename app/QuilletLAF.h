@@ -32,9 +32,6 @@ public:
     void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown, int buttonX, int buttonY,
                        int buttonW, int buttonH, juce::ComboBox&) override;
 
-    /** The panel beige and its darker partner for gradients. */
-    static const juce::Colour beige, beigeShadow;
-
 private:
     std::unique_ptr<juce::Drawable> folderImage;
 };

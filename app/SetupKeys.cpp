@@ -1,18 +1,20 @@
 #include "app/SetupKeys.h"
 
+#include "app/MapView.h"
 #include "app/StupidWindow.h"
 #include "records/UserFolder.h"
+#include "resources/Palette.h"
 
 SetupKeys::SetupKeys (juce::KeyPressMappingSet& mappingSet)
     : mappings (mappingSet), editor (mappingSet, true)
 {
-    setBounds (0, 0, 800, 512);
+    setBounds (0, 0, MapView::width, MapView::height);
     setWantsKeyboardFocus (true);
 
     okButton.setBounds (740, 487, 50, 20);
     cancelButton.setBounds (685, 487, 50, 20);
-    editor.setBounds (0, 30, 800, 452);
-    editor.setColours (juce::Colour (0xffeeece1), juce::Colours::black);
+    editor.setBounds (0, 30, MapView::width, MapView::height - 60);
+    editor.setColours (Palette::panel, juce::Colours::black);
 
     okButton.addListener (this);
     cancelButton.addListener (this);
@@ -30,7 +32,7 @@ SetupKeys::~SetupKeys()
 
 void SetupKeys::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xffeeece1));
+    g.fillAll (Palette::panel);
     g.setColour (juce::Colours::black);
     g.drawSingleLineText ("(mouse is active)", 10, 25);
 }

@@ -1,15 +1,17 @@
 // Benchmarks of the game's hot paths: one command in normal play with the repaint that follows
-// it (the game repaints once per key press), its two halves alone, the making of a map, and the
-// repaint of a window at 1x, 2x, 3x and a fractional size beside a bare baseline of tile blits.
+// it (the game repaints once per key press), its two halves alone, the making of a map, a change
+// of level, the load of a stored level, and the repaint of a window at 1x, 2x, 3x and a
+// fractional size beside a bare baseline of tile blits.
 // Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
 
 #include "app/CommandTable.h"
 #include "app/MainPanel.h"
 #include "app/ScaledGameView.h"
-#include "app/ScriptedOverlayRunner.h"
 #include "engine/GameRandom.h"
 #include "engine/MapMaker.h"
 #include "engine/MessageLog.h"
+#include "harness/ScriptedOverlayRunner.h"
+#include "records/LevelStore.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -198,6 +200,49 @@ void makeRandomMap (benchmark::State& state)
     }
 }
 BENCHMARK (makeRandomMap)->Unit (benchmark::kMicrosecond);
+
+/** Stairs down to a level never visited: the level left is saved, a new one is made and stocked.
+    Every step goes from level 1 to a level 2 whose file is deleted beforehand, untimed. */
+void changeLevel (benchmark::State& state)
+{
+    GameRandom::setSeed (12345);
+    GameEngine engine;
+    LevelStore store;
+
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        engine.levelNumber = 1;
+        store.levelFile (2, false).deleteFile();
+        MessageLog::getInstance().clear();
+        state.ResumeTiming();
+
+        engine.goDownstairs();
+    }
+
+    store.deleteLevelFiles();
+}
+BENCHMARK (changeLevel)->Unit (benchmark::kMicrosecond);
+
+/** A stored level read back whole: a stocked first level, saved once. */
+void loadStoredLevel (benchmark::State& state)
+{
+    GameRandom::setSeed (12345);
+    GameEngine engine;
+    LevelStore store;
+    store.saveLevel (engine.level, 1, false);
+
+    for (auto _ : state)
+    {
+        Level level;
+        store.loadLevel (1, level);
+        benchmark::DoNotOptimize (level.monsters.size());
+    }
+
+    state.counters["things"] = (double) (engine.level.items.size() + engine.level.monsters.size() + engine.level.scenery.size());
+    store.deleteLevelFiles();
+}
+BENCHMARK (loadStoredLevel)->Unit (benchmark::kMicrosecond);
 
 /** A fresh HOME for the game's folder ($HOME/.config/.Vusko), deleted at the end. */
 class TemporaryHome

@@ -8,10 +8,10 @@ void GameEngine::writeBones()
     {
         item->x = player.x;
         item->y = player.y;
-        floorItems.add (item);
+        level.items.add (item);
         player.removeItem (item);
     }
 
-    memoryMap->fill (Blank);
-    LevelStore().saveLevel (*memoryMap, *levelMap, floorItems, monsters, scenery, levelNumber, true);
+    level.memory.fill (Blank);
+    LevelStore().saveLevel (level, levelNumber, true);
 }

@@ -2,23 +2,21 @@
 
 #include "engine/CellSearch.h"
 #include "engine/GameRandom.h"
+#include "engine/LevelTheme.h"
 #include "engine/MapMaker.h"
 #include "engine/MessageLog.h"
 #include "entities/Registries.h"
-#include "entities/monsters/NethackKinds.h"
 #include "entities/monsters/SeaCreatures.h"
-#include "entities/monsters/VectorKinds.h"
 #include "records/CounterManager.h"
 
 GameEngine::GameEngine()
 {
-    memoryMap = std::make_unique<LevelMap>();
-    levelMap = MapMaker().makeRandomMap();
+    level.map = *MapMaker().makeRandomMap();
 
     listenToCounters();
     registerAllConstructors();
 
-    player.moveTo (levelMap->upstairsX, levelMap->upstairsY, nullptr);
+    player.moveTo (level.map.upstairsX, level.map.upstairsY, nullptr);
     copyStairsToMemory();
     spawnItems();
     spawnMonsters();
@@ -33,10 +31,11 @@ void GameEngine::listenToCounters()
 
     // Registering twice would make every wish draw twice, so any earlier registration goes first.
     counters.removeListener (this);
-    counters.addListener ("Examine", 2, this);
-    counters.addListener ("Escaped the web", 18, this);
-    counters.addListener ("Broke Weapon", 2, this);
-    counters.addListener ("Picked Up", 30, this);
+
+    for (auto& theme : LevelTheme::all())
+        if (theme.wishCounter != nullptr)
+            counters.addListener (theme.wishCounter, theme.wishPeriod, this);
+
     counters.addListener ("Killed Octopus", 2, this);
 }
 
@@ -52,9 +51,9 @@ void GameEngine::runMonsterTurns()
         return;
 
     // Monsters may add or remove monsters while they act, so the length is read every step.
-    for (int i = 0; i < monsters.size();)
+    for (int i = 0; i < level.monsters.size();)
     {
-        auto* monster = monsters[i];
+        auto* monster = level.monsters[i];
 
         if (monster->health > 0)
         {
@@ -103,24 +102,26 @@ void GameEngine::runMonsterTurns()
 
 void GameEngine::killMonsterInPass (int index)
 {
-    auto* monster = monsters[index];
+    auto* monster = level.monsters[index];
     post ("The " + monster->name + " was killed.");
     player.gainExperience (monster->maxHealth);
     monster->onDeath (*this);
-    monsters.removeObject (monster, false);
+    level.monsters.removeObject (monster, false);
     delete monster;
     count ("Monster Died");
 }
 
 void GameEngine::spawnWanderingMonster()
 {
-    if (tutorial || levelNumber == 49 || monsters.size() >= 20)
+    if (tutorial || levelNumber == 49 || level.monsters.size() >= 20)
         return;
 
-    if (GameRandom::nextFloat() <= 0.98f || levelMap->type == Industrial)
+    auto& theme = LevelTheme::of (level.map.type);
+
+    if (GameRandom::nextFloat() <= 0.98f || theme.makeWanderer == nullptr)
         return;
 
-    auto monster = makeWanderingMonster();
+    auto monster = theme.makeWanderer (levelNumber);
     juce::Point<int> cell;
 
     if (! drawCell (cell, [this] (juce::Point<int> c) { return isSpawnCell (c); }))
@@ -131,42 +132,8 @@ void GameEngine::spawnWanderingMonster()
 
     monster->x = cell.x;
     monster->y = cell.y;
-    monsters.add (monster.release());
+    level.monsters.add (monster.release());
     count ("Monster Born");
-}
-
-std::unique_ptr<Monster> GameEngine::makeWanderingMonster()
-{
-    switch (levelMap->type)
-    {
-        case Vector:
-        {
-            if (GameRandom::nextInt (3) < 2)
-                return std::make_unique<VectorBuzz>();
-
-            return std::make_unique<VectorBoom>();
-        }
-
-        case Nethack:
-            return makeNethackMonster (GameRandom::nextInt (4));
-
-        case Castle:
-            return nullptr;
-
-        default:
-            return randomMonsterFor (levelNumber);
-    }
-}
-
-std::unique_ptr<Monster> GameEngine::makeNethackMonster (int k)
-{
-    if (k < 2)
-        return std::make_unique<NethackLichen>();
-
-    if (k == 2)
-        return std::make_unique<NethackNewt>();
-
-    return std::make_unique<NethackFloatingEye>();
 }
 
 bool GameEngine::isSpawnCell (juce::Point<int> cell) const
@@ -181,36 +148,30 @@ bool GameEngine::isSpawnCell (juce::Point<int> cell) const
 
 bool GameEngine::isAwayFromStairs (juce::Point<int> cell) const
 {
-    return levelMap->getTile (cell.x, cell.y) == Floor
-           && cell.x != levelMap->upstairsX && cell.x != levelMap->downstairsX
-           && cell.y != levelMap->upstairsY && cell.y != levelMap->downstairsY;
+    return level.map.getTile (cell.x, cell.y) == Floor
+           && cell.x != level.map.upstairsX && cell.x != level.map.downstairsX
+           && cell.y != level.map.upstairsY && cell.y != level.map.downstairsY;
 }
 
 void GameEngine::counterReached (const juce::String& counterName, int)
 {
-    if (counterName == "Examine")
-    {
-        if (GameRandom::nextInt (2) == 1)
-            nextLevelType = Vector;
-    }
-    else if (counterName == "Escaped the web")
-    {
-        nextLevelType = Nethack;
-    }
-    else if (counterName == "Broke Weapon")
-    {
-        if (GameRandom::nextInt (2) == 1)
-            nextLevelType = Castle;
-    }
-    else if (counterName == "Picked Up")
-    {
-        if (GameRandom::nextInt (2) == 1)
-            nextLevelType = Industrial;
-    }
-    else if (counterName == "Killed Octopus")
+    if (counterName == "Killed Octopus")
     {
         if (GameRandom::nextInt (2) == 1)
             bringInPsychedelicOctopus();
+
+        return;
+    }
+
+    for (auto& theme : LevelTheme::all())
+    {
+        if (theme.wishCounter != nullptr && counterName == theme.wishCounter)
+        {
+            if (! theme.wishIsCoinToss || GameRandom::nextInt (2) == 1)
+                nextLevelType = theme.type;
+
+            return;
+        }
     }
 }
 
@@ -227,7 +188,7 @@ void GameEngine::bringInPsychedelicOctopus()
 
 void GameEngine::addFloorItem (Item* item)
 {
-    floorItems.add (item);
+    level.items.add (item);
     count ("Item Born");
 }
 
@@ -235,14 +196,14 @@ void GameEngine::addMonster (Monster* monster, int x, int y)
 {
     monster->x = x;
     monster->y = y;
-    monsters.add (monster);
+    level.monsters.add (monster);
     post ("A " + monster->name + " has appeared!");
     count ("Monster Born");
 }
 
 Monster* GameEngine::monsterAt (int x, int y) const
 {
-    for (auto* monster : monsters)
+    for (auto* monster : level.monsters)
         if (monster->x == x && monster->y == y)
             return monster;
 
@@ -254,11 +215,11 @@ bool GameEngine::isOccupied (int x, int y) const
     return (player.x == x && player.y == y) || monsterAt (x, y) != nullptr;
 }
 
-void GameEngine::clearMemoryMap() { memoryMap->fill (Blank); }
+void GameEngine::clearMemoryMap() { level.memory.fill (Blank); }
 
 void GameEngine::copyStairsToMemory()
 {
-    memoryMap->setUpstairs (levelMap->upstairsX, levelMap->upstairsY);
-    memoryMap->setDownstairs (levelMap->downstairsX, levelMap->downstairsY);
-    memoryMap->setType (levelMap->type);
+    level.memory.setUpstairs (level.map.upstairsX, level.map.upstairsY);
+    level.memory.setDownstairs (level.map.downstairsX, level.map.downstairsY);
+    level.memory.setType (level.map.type);
 }

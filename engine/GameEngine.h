@@ -1,16 +1,13 @@
 #pragma once
 
-#include "engine/LevelMap.h"
+#include "engine/Level.h"
 #include "engine/Player.h"
-#include "entities/Item.h"
-#include "entities/Monster.h"
-#include "entities/Scenery.h"
 #include "records/CounterNotification.h"
 
 #include <memory>
 
-/** The whole state of a running game and its rules: the current level's map and the wanderer's
-    memory of it, the wanderer, what lies and lives on the level, and the turn cycle. */
+/** The whole state of a running game and its rules: the current level (its maps and what lies,
+    lives and stands on it), the wanderer, and the turn cycle. */
 class GameEngine : public CounterNotification
 {
 public:
@@ -64,26 +61,19 @@ public:
     void listenToCounters();
 
     bool tutorial = false;
-    std::unique_ptr<LevelMap> memoryMap;
-    std::unique_ptr<LevelMap> levelMap;
+    Level level;
     Player player;
-    juce::OwnedArray<Item> floorItems;
-    juce::OwnedArray<Monster> monsters;
-    juce::OwnedArray<Scenery> scenery;
     int levelNumber = 1;
     bool gameOver = false;
 
     /** The name of the creature that killed the wanderer; empty while they live, or when they
         died by their own hand. */
     juce::String killedBy;
-    int nextLevelType = 0;
+    int nextLevelType = 0; // the theme wished for the next new level; 0 for none
 
 private:
     void killMonsterInPass (int index);
     void spawnWanderingMonster();
-    std::unique_ptr<Monster> makeWanderingMonster();
-    std::unique_ptr<Monster> makeThemedMonster();
-    static std::unique_ptr<Monster> makeNethackMonster (int k);
     bool isSpawnCell (juce::Point<int> cell) const;
     bool isAwayFromStairs (juce::Point<int> cell) const;
     void bringInPsychedelicOctopus();

@@ -4,15 +4,13 @@
 #include "engine/CellSearch.h"
 #include "engine/GameEngine.h"
 #include "engine/GameRandom.h"
+#include "engine/LevelTheme.h"
 #include "engine/MapMaker.h"
 #include "engine/MessageLog.h"
 #include "entities/Registries.h"
-#include "entities/monsters/Elementals.h"
 #include "entities/monsters/Machines.h"
-#include "entities/monsters/NethackKinds.h"
 #include "entities/monsters/RockMonster.h"
 #include "entities/monsters/Slimy.h"
-#include "entities/monsters/VectorKinds.h"
 #include "entities/scenery/Bush.h"
 #include "entities/scenery/Sign.h"
 #include "records/CounterManager.h"
@@ -23,14 +21,7 @@ namespace
 bool isFloor (const LevelMap& map, juce::Point<int> cell) { return map.getTile (cell.x, cell.y) == Floor; }
 } // namespace
 
-void GameEngine::clearLevel()
-{
-    memoryMap.reset();
-    levelMap.reset();
-    floorItems.clear();
-    monsters.clear();
-    scenery.clear();
-}
+void GameEngine::clearLevel() { level = Level(); }
 
 void GameEngine::goDownstairs()
 {
@@ -41,16 +32,14 @@ void GameEngine::goDownstairs()
     }
 
     LevelStore store;
-    store.saveLevel (*memoryMap, *levelMap, floorItems, monsters, scenery, levelNumber, false);
+    store.saveLevel (level, levelNumber, false);
     clearLevel();
     ++levelNumber;
 
     if (store.storedLevelAvailable (levelNumber))
     {
-        memoryMap = std::make_unique<LevelMap>();
-        levelMap = std::make_unique<LevelMap>();
-        store.loadLevel (levelNumber, *memoryMap, *levelMap, floorItems, monsters, scenery);
-        player.moveTo (levelMap->upstairsX, levelMap->upstairsY, nullptr);
+        store.loadLevel (levelNumber, level);
+        player.moveTo (level.map.upstairsX, level.map.upstairsY, nullptr);
         count ("Old Map");
         return;
     }
@@ -85,13 +74,11 @@ void GameEngine::goUpstairs()
     }
 
     LevelStore store;
-    store.saveLevel (*memoryMap, *levelMap, floorItems, monsters, scenery, levelNumber, false);
+    store.saveLevel (level, levelNumber, false);
     clearLevel();
-    memoryMap = std::make_unique<LevelMap>();
-    levelMap = std::make_unique<LevelMap>();
     --levelNumber;
-    store.loadLevel (levelNumber, *memoryMap, *levelMap, floorItems, monsters, scenery);
-    player.moveTo (levelMap->downstairsX, levelMap->downstairsY, nullptr);
+    store.loadLevel (levelNumber, level);
+    player.moveTo (level.map.downstairsX, level.map.downstairsY, nullptr);
     count ("Old Map");
 }
 
@@ -103,37 +90,26 @@ void GameEngine::jumpDown (int n)
 
 void GameEngine::enterNewOrdinaryLevel()
 {
-    memoryMap = std::make_unique<LevelMap>();
-    levelMap = MapMaker().makeRandomMap();
+    level.map = *MapMaker().makeRandomMap();
 
-    struct Theme
+    // A wish for a theme without a row is forgotten; the level is still stocked as a wished one.
+    auto& theme = LevelTheme::of (nextLevelType);
+
+    if (theme.arrivalMessage != nullptr)
     {
-        const char* message;
-        const char* counter;
-    };
-
-    static const Theme themes[] = {
-        { "You gain some insight into the nature of reality...", "Vectorised" },
-        { "You enter what seems to be an older, more primitive world...", "Nethacked" },
-        { "You enter a spooky, haunted castle...", "Castled" },
-        { "You stumble across what looks like an old factory...", "Harkwell'd" },
-    };
-
-    if (nextLevelType >= Vector && nextLevelType <= Industrial)
-    {
-        levelMap->setType (nextLevelType);
-        memoryMap->setType (nextLevelType);
-        post (themes[nextLevelType - 1].message);
-        count (themes[nextLevelType - 1].counter);
+        level.map.setType (theme.type);
+        level.memory.setType (theme.type);
+        post (theme.arrivalMessage);
+        count (theme.arrivalCounter);
     }
 
     juce::Point<int> start (1, 1);
-    drawCell (start, [this] (juce::Point<int> c) { return isFloor (*levelMap, c); });
+    drawCell (start, [this] (juce::Point<int> c) { return isFloor (level.map, c); });
     player.moveTo (start.x, start.y, nullptr);
     player.addScore (levelNumber);
 
     // The wanderer arrives where it stands: that cell becomes the way back up.
-    levelMap->setUpstairs (start.x, start.y);
+    level.map.setUpstairs (start.x, start.y);
     copyStairsToMemory();
 
     if (nextLevelType == 0)
@@ -151,9 +127,8 @@ void GameEngine::enterNewOrdinaryLevel()
 
 void GameEngine::enterVault()
 {
-    memoryMap = std::make_unique<LevelMap>();
-    levelMap = MapMaker().makeVaultMap();
-    player.moveTo (levelMap->upstairsX, levelMap->upstairsY, nullptr);
+    level.map = *MapMaker().makeVaultMap();
+    player.moveTo (level.map.upstairsX, level.map.upstairsY, nullptr);
     copyStairsToMemory();
     clearMemoryMap();
 
@@ -172,7 +147,7 @@ void GameEngine::enterVault()
                 {
                     item->x = column;
                     item->y = row;
-                    floorItems.add (item.release());
+                    level.items.add (item.release());
                 }
             }
         }
@@ -182,7 +157,7 @@ void GameEngine::enterVault()
 
     for (auto gap : { juce::Point<int> (8, 4), { 8, 11 }, { 16, 4 }, { 16, 11 } })
     {
-        auto* guard = monsters.add (new RockMonster());
+        auto* guard = level.monsters.add (new RockMonster());
         guard->x = gap.x;
         guard->y = gap.y;
     }
@@ -191,14 +166,13 @@ void GameEngine::enterVault()
 void GameEngine::enterEngineRoom()
 {
     auto* engine = new PlanetaryEngine();
-    memoryMap = std::make_unique<LevelMap>();
-    levelMap = MapMaker().makeEngineRoom();
-    player.moveTo (levelMap->upstairsX, levelMap->upstairsY, nullptr);
+    level.map = *MapMaker().makeEngineRoom();
+    player.moveTo (level.map.upstairsX, level.map.upstairsY, nullptr);
     copyStairsToMemory();
 
     engine->x = 12;
     engine->y = 8;
-    monsters.add (engine);
+    level.monsters.add (engine);
 
     clearMemoryMap();
 }
@@ -211,7 +185,7 @@ void GameEngine::spawnItems()
     {
         juce::Point<int> cell;
 
-        if (! drawCell (cell, [this] (juce::Point<int> c) { return isFloor (*levelMap, c); }))
+        if (! drawCell (cell, [this] (juce::Point<int> c) { return isFloor (level.map, c); }))
             return;
 
         auto item = createRandom (getItemConstructors());
@@ -221,44 +195,8 @@ void GameEngine::spawnItems()
 
         item->x = cell.x;
         item->y = cell.y;
-        floorItems.add (item.release());
+        level.items.add (item.release());
         count ("Item Born");
-    }
-}
-
-std::unique_ptr<Monster> GameEngine::makeThemedMonster()
-{
-    switch (nextLevelType)
-    {
-        case Vector:
-        {
-            if (GameRandom::nextInt (3) == 2)
-                return std::make_unique<VectorBoom>();
-
-            return std::make_unique<VectorBuzz>();
-        }
-
-        case Nethack:
-            return makeNethackMonster (GameRandom::nextInt (4));
-
-        case Castle:
-            return std::make_unique<CastleGhost>();
-
-        case Industrial:
-        {
-            auto k = GameRandom::nextInt (3);
-
-            if (k == 0)
-                return std::make_unique<IndustrialTank>();
-
-            if (k == 1)
-                return std::make_unique<IndustrialPipes>();
-
-            return std::make_unique<IndustrialVat>();
-        }
-
-        default:
-            return randomMonsterFor (levelNumber);
     }
 }
 
@@ -273,14 +211,14 @@ void GameEngine::spawnMonsters()
         if (! drawCell (cell, [this] (juce::Point<int> c) { return isAwayFromStairs (c); }))
             return;
 
-        auto monster = makeThemedMonster();
+        auto monster = LevelTheme::of (nextLevelType).makeStockCreature (levelNumber);
 
         if (monster == nullptr)
             continue;
 
         monster->x = cell.x;
         monster->y = cell.y;
-        auto* leader = monsters.add (monster.release());
+        auto* leader = level.monsters.add (monster.release());
         count ("Monster Born");
 
         if (! leader->comesInGroups)
@@ -293,12 +231,12 @@ void GameEngine::spawnMonsters()
             auto companion = createByName (getMonsterConstructors(), leader->name);
 
             if (companion == nullptr
-                || ! drawCell (cell, [this] (juce::Point<int> c) { return isFloor (*levelMap, c); }))
+                || ! drawCell (cell, [this] (juce::Point<int> c) { return isFloor (level.map, c); }))
                 break;
 
             companion->x = cell.x;
             companion->y = cell.y;
-            monsters.add (companion.release());
+            level.monsters.add (companion.release());
             count ("Monster Born");
         }
     }
@@ -315,7 +253,7 @@ void GameEngine::spawnScenery()
     {
         juce::Point<int> cell;
 
-        if (! drawCell (cell, [this] (juce::Point<int> c) { return isFloor (*levelMap, c); }))
+        if (! drawCell (cell, [this] (juce::Point<int> c) { return isFloor (level.map, c); }))
             return;
 
         auto piece = createRandom (getSceneryConstructors());
@@ -325,7 +263,7 @@ void GameEngine::spawnScenery()
 
         piece->x = cell.x;
         piece->y = cell.y;
-        scenery.add (piece.release());
+        level.scenery.add (piece.release());
         count ("Scenery Born");
     }
 }
@@ -333,15 +271,14 @@ void GameEngine::spawnScenery()
 void GameEngine::buildTutorialRoom()
 {
     clearLevel();
-    memoryMap = std::make_unique<LevelMap>();
-    levelMap = MapMaker().makeOpenRoom();
+    level.map = *MapMaker().makeOpenRoom();
     player.moveTo (12, 8, nullptr);
     clearMemoryMap();
 }
 
 void GameEngine::addSign (int x, int y, const juce::String& text)
 {
-    auto* sign = scenery.add (new Sign (text));
+    auto* sign = level.scenery.add (new Sign (text));
     sign->x = x;
     sign->y = y;
 }
@@ -355,7 +292,7 @@ void GameEngine::addTutorialItem (const juce::String& kind, int x, int y, bool i
 
         item->x = x;
         item->y = y;
-        floorItems.add (item.release());
+        level.items.add (item.release());
     }
 }
 
@@ -363,7 +300,7 @@ void GameEngine::startTutorial (bool flag)
 {
     tutorial = flag;
     buildTutorialRoom();
-    levelMap->setDownstairs (9, 14);
+    level.map.setDownstairs (9, 14);
     copyStairsToMemory();
 
     addSign (10, 8, "That's right! To read signs, press ';' while standing on them.");
@@ -380,7 +317,7 @@ void GameEngine::startTutorial (bool flag)
     addSign (22, 14, "To use a magnifying glass, press 'a', select it, then press 'i' and select the item to identify.");
     addSign (18, 14, "Dancing can have beneficial effects.  Press '<shift> d' to dance.");
 
-    auto* bush = scenery.add (new Bush());
+    auto* bush = level.scenery.add (new Bush());
     bush->x = 13;
     bush->y = 14;
 
@@ -391,7 +328,7 @@ void GameEngine::startTutorial (bool flag)
 void GameEngine::makeTutorialLevelTwo()
 {
     buildTutorialRoom();
-    levelMap->setUpstairs (12, 8);
+    level.map.setUpstairs (12, 8);
     copyStairsToMemory();
 
     addSign (10, 8, "There's a Snail on this level...");
@@ -399,7 +336,7 @@ void GameEngine::makeTutorialLevelTwo()
     addSign (12, 1, "To attack a monster, just walk into it.");
     addSign (2, 2, "To quit, go up the stairs by pressing '<shift> ,' (i.e. '<').");
 
-    auto* snail = monsters.add (new Snail());
+    auto* snail = level.monsters.add (new Snail());
     snail->x = 23;
     snail->y = 8;
 }

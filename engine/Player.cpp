@@ -351,7 +351,7 @@ void Player::bringInBikiniWhale (GameEngine& engine)
     {
         for (int column = x - 3; column <= x + 3; ++column)
         {
-            if (engine.memoryMap->getTile (column, row) == Floor)
+            if (engine.level.memory.getTile (column, row) == Floor)
             {
                 engine.addMonster (new BikiniWhale(), column, row);
 

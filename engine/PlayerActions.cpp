@@ -25,11 +25,11 @@ void GameEngine::movePlayer (int direction)
         return;
     }
 
-    auto tile = levelMap->getTile (target.x, target.y);
+    auto tile = level.map.getTile (target.x, target.y);
 
     if (tile != Wall && tile != Blank)
     {
-        player.moveTo (target.x, target.y, memoryMap.get());
+        player.moveTo (target.x, target.y, &level.memory);
         count ("Walked");
         postArrivalNotes();
     }
@@ -39,11 +39,11 @@ void GameEngine::movePlayer (int direction)
 
 void GameEngine::postArrivalNotes()
 {
-    for (auto* item : floorItems)
+    for (auto* item : level.items)
         if (item->x == player.x && item->y == player.y)
             post ("You see here a " + item->shownName());
 
-    for (auto* piece : scenery)
+    for (auto* piece : level.scenery)
         if (piece->x == player.x && piece->y == player.y)
             post ("You're standing on a " + piece->name);
 }
@@ -104,7 +104,7 @@ void GameEngine::monsterKilledByPlayer (Monster* target)
     player.gainExperience (target->maxHealth);
     count ("Total Monsters killed");
     target->onDeath (*this);
-    monsters.removeObject (target, false);
+    level.monsters.removeObject (target, false);
     count ("Killed " + target->name);
     delete target;
 }
@@ -120,16 +120,16 @@ void GameEngine::pickUpHere()
 {
     juce::Array<Item*> found;
 
-    for (auto* item : floorItems)
+    for (auto* item : level.items)
         if (item->x == player.x && item->y == player.y)
             found.add (item);
 
     bool sceneryHere = false;
 
     // A bush may hand over a berry; index by index, as picking may change the list.
-    for (int i = 0; i < scenery.size(); ++i)
+    for (int i = 0; i < level.scenery.size(); ++i)
     {
-        auto* piece = scenery[i];
+        auto* piece = level.scenery[i];
 
         if (piece->x == player.x && piece->y == player.y)
         {
@@ -147,13 +147,13 @@ void GameEngine::pickUpHere()
     }
 
     for (auto* item : found)
-        floorItems.removeObject (item, false);
+        level.items.removeObject (item, false);
 
     player.pickUpItems (found);
     count ("Picked Up");
 
     for (auto* item : found)
-        floorItems.add (item);
+        level.items.add (item);
 
     runMonsterTurns();
 }
@@ -166,7 +166,7 @@ void GameEngine::dropItem (Item* item)
     player.removeItem (item);
     item->x = player.x;
     item->y = player.y;
-    floorItems.add (item);
+    level.items.add (item);
     count ("Dropped");
 }
 
@@ -174,7 +174,7 @@ void GameEngine::lookHere()
 {
     bool sceneryHere = false;
 
-    for (auto* piece : scenery)
+    for (auto* piece : level.scenery)
     {
         if (piece->x == player.x && piece->y == player.y)
         {
@@ -193,9 +193,9 @@ void GameEngine::danceHere()
 {
     player.dance (*this);
 
-    for (int i = 0; i < scenery.size(); ++i)
-        if (scenery[i]->x == player.x && scenery[i]->y == player.y)
-            scenery[i]->onDance (player);
+    for (int i = 0; i < level.scenery.size(); ++i)
+        if (level.scenery[i]->x == player.x && level.scenery[i]->y == player.y)
+            level.scenery[i]->onDance (player);
 }
 
 void GameEngine::applyItemToSelf (Item* item)

@@ -47,6 +47,7 @@ void monster() { getMonsterConstructors().add (MonsterConstructor<T>::instance()
 // Drinks, berries, food, vegetables and pills.
 void registerDrinksAndFood()
 {
+    // clang-format off
     item<Whisky>();             item<Ale>();                item<Lager>();
     item<Vodka>();              item<RedWine>();            item<WhiteWine>();
     item<RoseWine>();           item<Champagne>();          item<IrnBru>();
@@ -62,6 +63,7 @@ void registerDrinksAndFood()
     item<CastleEctoplasm>();    item<VectorPillGreen>();    item<VectorPillRed>();
     item<Potato>();             item<Carrot>();             item<Onion>();
     item<Tomato>();             item<Lettuce>();            item<Cabbage>();
+    // clang-format on
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -70,6 +72,7 @@ void registerDrinksAndFood()
 // and the Broken Omniwhacker are left out: the game never makes them.
 void registerWeaponsToolsAndGuns()
 {
+    // clang-format off
     item<ClawHammer>();             item<Mallet>();                 item<Sledgehammer>();
     item<IndustrialGirder>();       item<SharpKnife>();             item<ButterKnife>();
     item<ButcherKnife>();           item<KitchenKnife>();           item<UpsideDownKnife>();
@@ -79,6 +82,7 @@ void registerWeaponsToolsAndGuns()
     item<GooGun>();                 item<Omniwhacker>();            item<SuperOmniwhacker>();
     item<MagnifyingGlass>();        item<SuperMagnifyingGlass>();   item<Glasses>();
     item<Newspaper>();              item<Plaster>();
+    // clang-format on
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -86,10 +90,12 @@ void registerWeaponsToolsAndGuns()
 // Minerals, gems, boots. The Onion Ring is left out: only a Gravestone makes one.
 void registerRocksGemsAndClothing()
 {
+    // clang-format off
     item<Coal>();           item<Graphite>();       item<Jet>();            item<Opal>();
     item<Gold>();           item<FoolsGold>();      item<Granite>();        item<Silver>();
     item<Saphire>();        item<Jade>();           item<Diamond>();        item<Glass>();
     item<SpeedyBoots>();    item<StickyBoots>();
+    // clang-format on
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -106,6 +112,7 @@ void registerSceneryKinds()
 
 void registerMonsterKinds()
 {
+    // clang-format off
     monster<CastleGhost>();         monster<Dog>();                 monster<Cat>();
     monster<Fire>();                monster<Water>();               monster<Sheep>();
     monster<Ram>();                 monster<Llama>();               monster<AngryTrifle>();
@@ -120,6 +127,7 @@ void registerMonsterKinds()
     monster<BlueBlob>();            monster<RedBlob>();             monster<PlanetaryEngine>();
     monster<BabySpider>();          monster<MummySpider>();         monster<DaddySpider>();
     monster<Bomb>();                monster<VectorBuzz>();          monster<VectorBoom>();
+    // clang-format on
 }
 } // namespace
 

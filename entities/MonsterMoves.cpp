@@ -39,7 +39,7 @@ void wander (Monster& monster, GameEngine& engine)
 
     for (int row = monster.y - 1; row <= monster.y + 1; ++row)
         for (int column = monster.x - 1; column <= monster.x + 1; ++column)
-            if ((row != monster.y || column != monster.x) && engine.levelMap->getTile (column, row) == Floor
+            if ((row != monster.y || column != monster.x) && engine.level.map.getTile (column, row) == Floor
                 && ! engine.isOccupied (column, row))
                 free.add ({ column, row });
 
@@ -56,7 +56,7 @@ bool pathSearchTo (int x, int y, int targetX, int targetY, GameEngine& engine, i
     if (x == targetX && y == targetY)
         return true;
 
-    if (engine.levelMap->getTile (x, y) == Wall || engine.isOccupied (x, y))
+    if (engine.level.map.getTile (x, y) == Wall || engine.isOccupied (x, y))
         return false;
 
     auto heading = headingTowards (x, y, targetX, targetY);
@@ -163,7 +163,7 @@ void flock (Monster& monster, GameEngine& engine)
 {
     int sumX = 0, sumY = 0, count = 0;
 
-    for (auto* other : engine.monsters)
+    for (auto* other : engine.level.monsters)
     {
         if (other != &monster && other->name == monster.name)
         {

@@ -1,6 +1,7 @@
 #include "records/AchievementDisplay.h"
 
 #include "records/CounterManager.h"
+#include "resources/Palette.h"
 
 AchievementDisplay::AchievementDisplay()
 {
@@ -10,8 +11,8 @@ AchievementDisplay::AchievementDisplay()
 
 void AchievementDisplay::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xffeeece1));
-    g.setColour (juce::Colour (0x40000000));
+    g.fillAll (Palette::panel);
+    g.setColour (Palette::frame);
     g.drawRect (2, 2, 716, 426, 1);
 
     g.setColour (juce::Colours::black);

@@ -1,6 +1,7 @@
 #include "records/EnterNameScreen.h"
 
 #include "records/CounterManager.h"
+#include "resources/Palette.h"
 
 EnterNameScreen::EnterNameScreen()
 {
@@ -15,7 +16,7 @@ EnterNameScreen::~EnterNameScreen() { editor.removeListener (this); }
 
 void EnterNameScreen::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xffeeece1));
+    g.fillAll (Palette::panel);
     g.setColour (juce::Colours::black);
     g.drawSingleLineText ("Please enter your name, wanderer...", 300, 155);
 }

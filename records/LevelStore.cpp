@@ -80,18 +80,16 @@ std::unique_ptr<juce::XmlElement> LevelStore::mapElement (const LevelMap& map)
     return element;
 }
 
-void LevelStore::saveLevel (const LevelMap& memory, const LevelMap& level, const juce::OwnedArray<Item>& items,
-                            const juce::OwnedArray<Monster>& monsters, const juce::OwnedArray<Scenery>& scenery,
-                            int levelNumber, bool bones) const
+void LevelStore::saveLevel (const Level& level, int levelNumber, bool bones) const
 {
     if (! isStorable (levelNumber))
         return;
 
     juce::XmlElement root ("VuskoLevel");
-    root.addChildElement (mapElement (memory).release());
-    root.addChildElement (mapElement (level).release());
+    root.addChildElement (mapElement (level.memory).release());
+    root.addChildElement (mapElement (level.map).release());
 
-    for (auto* item : items)
+    for (auto* item : level.items)
     {
         auto* element = root.createNewChildElement ("Item");
         element->setAttribute ("name", item->name);
@@ -99,7 +97,7 @@ void LevelStore::saveLevel (const LevelMap& memory, const LevelMap& level, const
         element->setAttribute ("y", item->y);
     }
 
-    for (auto* monster : monsters)
+    for (auto* monster : level.monsters)
     {
         auto* element = root.createNewChildElement ("Monster");
         element->setAttribute ("name", monster->name);
@@ -110,7 +108,7 @@ void LevelStore::saveLevel (const LevelMap& memory, const LevelMap& level, const
         element->setAttribute ("attackedByPlayer", monster->attackedByPlayer ? "1" : "0");
     }
 
-    for (auto* piece : scenery)
+    for (auto* piece : level.scenery)
     {
         auto* element = root.createNewChildElement ("Scenery");
         element->setAttribute ("name", piece->name);
@@ -145,8 +143,7 @@ void LevelStore::readMap (const juce::XmlElement& element, LevelMap& map)
     map.setDownstairs (down.x, down.y);
 }
 
-void LevelStore::loadLevel (int levelNumber, LevelMap& memory, LevelMap& level, juce::OwnedArray<Item>& items,
-                            juce::OwnedArray<Monster>& monsters, juce::OwnedArray<Scenery>& scenery) const
+void LevelStore::loadLevel (int levelNumber, Level& level) const
 {
     if (! isStorable (levelNumber))
         return;
@@ -165,10 +162,10 @@ void LevelStore::loadLevel (int levelNumber, LevelMap& memory, LevelMap& level, 
 
         if (memoryElement != nullptr)
         {
-            readMap (*memoryElement, memory);
+            readMap (*memoryElement, level.memory);
 
             if (auto* levelElement = memoryElement->getNextElementWithTagName ("Map"))
-                readMap (*levelElement, level);
+                readMap (*levelElement, level.map);
         }
 
         for (auto* element : root->getChildWithTagNameIterator ("Item"))
@@ -177,7 +174,7 @@ void LevelStore::loadLevel (int levelNumber, LevelMap& memory, LevelMap& level, 
             {
                 item->x = readInt (*element, "x");
                 item->y = readInt (*element, "y");
-                items.add (item.release());
+                level.items.add (item.release());
             }
         }
 
@@ -190,7 +187,7 @@ void LevelStore::loadLevel (int levelNumber, LevelMap& memory, LevelMap& level, 
                 monster->health = readInt (*element, "health");
                 monster->attackedByPlayer = readFlag (*element, "attackedByPlayer");
                 monster->gender = readInt (*element, "gender");
-                monsters.add (monster.release());
+                level.monsters.add (monster.release());
             }
         }
 
@@ -201,7 +198,7 @@ void LevelStore::loadLevel (int levelNumber, LevelMap& memory, LevelMap& level, 
                 piece->x = readInt (*element, "x");
                 piece->y = readInt (*element, "y");
                 piece->extraText = element->getStringAttribute ("extraText");
-                scenery.add (piece.release());
+                level.scenery.add (piece.release());
             }
         }
     }

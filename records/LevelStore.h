@@ -1,9 +1,6 @@
 #pragma once
 
-#include "engine/LevelMap.h"
-#include "entities/Item.h"
-#include "entities/Monster.h"
-#include "entities/Scenery.h"
+#include "engine/Level.h"
 
 /** Keeps levels on disk: the level just left, so that it comes back as it was, and the bones of
     a dead wanderer for a later game. Files "lev<n>.lev" and "lev<n>.bon" in the user folder. */
@@ -13,14 +10,11 @@ public:
     /** The file of level n; none for n = -1, which is never read or written. */
     juce::File levelFile (int levelNumber, bool bones) const;
 
-    void saveLevel (const LevelMap& memory, const LevelMap& level, const juce::OwnedArray<Item>& items,
-                    const juce::OwnedArray<Monster>& monsters, const juce::OwnedArray<Scenery>& scenery,
-                    int levelNumber, bool bones) const;
+    void saveLevel (const Level& level, int levelNumber, bool bones) const;
 
-    /** Fills the maps and appends to the lists from the level file, or else the bones file
-        (which is then deleted). Anything missing or unreadable keeps what was there. */
-    void loadLevel (int levelNumber, LevelMap& memory, LevelMap& level, juce::OwnedArray<Item>& items,
-                    juce::OwnedArray<Monster>& monsters, juce::OwnedArray<Scenery>& scenery) const;
+    /** Fills the level's maps and appends to its lists from the level file, or else the bones
+        file (which is then deleted). Anything missing or unreadable keeps what was there. */
+    void loadLevel (int levelNumber, Level& level) const;
 
     /** True when a level file exists; otherwise a bones file is used with a chance of 30 %. */
     bool storedLevelAvailable (int levelNumber) const;

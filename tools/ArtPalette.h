@@ -21,6 +21,7 @@ struct Entry
 inline constexpr char transparent = '.';
 
 inline constexpr Entry entries[] = {
+    // clang-format off
     {'k', 0x000000, "black"},      {'v', 0x222034, "void"},      {'p', 0x45283c, "plum"},
     {'c', 0x663931, "cedar"},      {'b', 0x8f563b, "brown"},     {'o', 0xdf7126, "orange"},
     {'t', 0xd9a066, "tan"},        {'s', 0xeec39a, "skin"},      {'y', 0xfbf236, "yellow"},
@@ -33,6 +34,7 @@ inline constexpr Entry entries[] = {
     {'R', 0xac3232, "red"},        {'M', 0xd95763, "rose"},      {'P', 0xd77bba, "pink"},
     {'O', 0x8f974a, "olive"},      {'B', 0x8a6f30, "bronze"},
 };
+// clang-format on
 
 inline constexpr int size = (int)(sizeof (entries) / sizeof (entries[0]));
 

@@ -127,6 +127,7 @@ void drawIntro (juce::Graphics& g)
     // tail points at that face, so the face reads as the one telling it.
     auto face = narratorFace;
 
+    // clang-format off
     juce::String story =
         "The planet has stopped turning. One side bakes under a sun that never sets, "
         "the other freezes in a night that never ends.\n\n"
@@ -136,6 +137,7 @@ void drawIntro (juce::Graphics& g)
         "to the core, and feed the Engine with coal until it turns again. Then climb all "
         "the way back out.\n\n"
         "Mind what lives down there, wanderer. And mind your rucksack.";
+    // clang-format on
 
     juce::AttributedString text;
     text.append (story, serif (24.0f), get ('k'));

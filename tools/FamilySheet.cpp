@@ -128,11 +128,13 @@ namespace FamilySheet
 const std::vector<Floor>& floors()
 {
     static const std::vector<Floor> all{
+        // clang-format off
         {"floor_normal.png", "Normal"},         {"floor_vector.png", "Vector"},
         {"floor_nethack.png", "Nethack"},       {"floor_castle.png", "Castle"},
         {"floor_industrial.png", "Industrial"}, {"floor_tutorial.png", "Tutorial"},
         {"floor_christmas.png", "25 Dec."},
     };
+    // clang-format on
     return all;
 }
 

@@ -8,9 +8,9 @@
 #include "app/MainPanel.h"
 #include "app/QuilletLAF.h"
 #include "app/RecordingPlayer.h"
-#include "app/ScriptedOverlayRunner.h"
 #include "engine/GameRandom.h"
 #include "engine/MessageLog.h"
+#include "harness/ScriptedOverlayRunner.h"
 #include "tools/ReplayWindow.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

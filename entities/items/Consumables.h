@@ -19,11 +19,13 @@ constexpr auto mysteryBerryPicture = "item_mystery_berry.png";
 /** One swallow, bite or gift less. */
 void spendUse (Item& item);
 
+// clang-format off
 juce::String drinking (const Item& drink);                   // "You drink the Whisky..."
 juce::String eating (const Item& food);                      // "You eat the Blackberry..."
 juce::String sipping (const Item& drink, const Monster& target);  // "You give the Dog a sip of the Whisky..."
 juce::String giving (const Item& food, const Monster& target);    // "You give the Grape to the Dog..."
 juce::String feeding (const Item& food, const Monster& target);   // "You feed the Cake to the Dog..."
+// clang-format on
 
 //==============================================================================
 /** The message, then the wanderer heals by `health`; one use spent. */

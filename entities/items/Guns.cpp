@@ -44,7 +44,7 @@ Monster* projectileTarget (GameEngine& engine, juce::Point<int> step)
     auto cell = juce::Point<int> (engine.player.x, engine.player.y) + step;
 
     // Without a direction it would hover on the wanderer's own cell for ever.
-    if (step.isOrigin() || engine.levelMap->getTile (cell.x, cell.y) != Floor)
+    if (step.isOrigin() || engine.level.map.getTile (cell.x, cell.y) != Floor)
         return nullptr;
 
     for (;; cell += step)
@@ -55,7 +55,7 @@ Monster* projectileTarget (GameEngine& engine, juce::Point<int> step)
         if (auto* target = engine.monsterAt (cell.x, cell.y))
             return target;
 
-        if (engine.levelMap->getTile (cell.x, cell.y) != Floor)
+        if (engine.level.map.getTile (cell.x, cell.y) != Floor)
             return nullptr;
     }
 }
@@ -65,7 +65,7 @@ namespace Guns
 {
 void whackEverything (GameEngine& engine, int damageRange)
 {
-    for (auto* target : engine.monsters)
+    for (auto* target : engine.level.monsters)
         shoot (*target, losesUpTo (damageRange));
 }
 

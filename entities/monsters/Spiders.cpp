@@ -29,7 +29,7 @@ void BabySpider::callForMummy (GameEngine& engine)
     {
         for (int column = x - 1; column <= x + 1; ++column)
         {
-            if (engine.memoryMap->getTile (column, row) == Floor && ! engine.isOccupied (column, row))
+            if (engine.level.memory.getTile (column, row) == Floor && ! engine.isOccupied (column, row))
             {
                 engine.addMonster (new MummySpider(), column, row);
                 calledMummy = true;

@@ -9,9 +9,11 @@
 
 namespace
 {
+// clang-format off
 const char* const berryKinds[] = { "Blackberry", "Blueberry",    "Raspberry", "Strawberry",
                                    "Elderberry", "Gooseberry",   "Blackcurrant", "Grape",
                                    "Redcurrant", "Bramble",      "Evilberry",  "Magicberry" };
+// clang-format on
 } // namespace
 
 // The kind is drawn before the count.
@@ -66,7 +68,7 @@ void Bush::releaseFairy (GameEngine& engine)
     {
         for (int column = x - 3; column <= x + 3; ++column)
         {
-            if (engine.levelMap->getTile (column, row) == Floor)
+            if (engine.level.map.getTile (column, row) == Floor)
             {
                 engine.addMonster (new Fairy(), column, row);
                 return;

@@ -350,8 +350,8 @@ TEST_F (RecordedGameTest, AWinThroughTheEngineRoomIsRecordedAndReplays)
 
     setups[commandsPerformed + 1] = [] (GameEngine& engine)
     {
-        engine.player.x = engine.levelMap->upstairsX;
-        engine.player.y = engine.levelMap->upstairsY;
+        engine.player.x = engine.level.map.upstairsX;
+        engine.player.y = engine.level.map.upstairsY;
     };
 
     for (int i = 0; i < 60 && ! panel->getEngine().gameOver; ++i)
@@ -398,8 +398,8 @@ TEST_F (RecordedGameTest, TheTutorialToItsEndReplays)
 
     for (int i = 0; i < 60 && ! engine.gameOver; ++i)
     {
-        auto dx = engine.levelMap->downstairsX - engine.player.x;
-        auto dy = engine.levelMap->downstairsY - engine.player.y;
+        auto dx = engine.level.map.downstairsX - engine.player.x;
+        auto dy = engine.level.map.downstairsY - engine.player.y;
 
         if (dx == 0 && dy == 0)
             perform ({ goDownstairs, goUpstairs });

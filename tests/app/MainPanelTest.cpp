@@ -78,16 +78,16 @@ TEST_F (PanelTest, ADepthInTheNameStartsDeeper)
 TEST_F (PanelTest, ClimbingUpFromADepthStartBringsBackTheKeptFirstLevel)
 {
     getUserFolder().getChildFile ("lev2.lev").replaceWithText ("a level of the last game");
-    auto firstLevel = drawMap (*engine().levelMap);
+    auto firstLevel = drawMap (engine().level.map);
 
     startGame ("Depth 3");
     ASSERT_EQ (engine().levelNumber, 3);
     perform ({ rest, goUpstairs });
 
     ASSERT_EQ (engine().levelNumber, 2);
-    EXPECT_EQ (drawMap (*engine().levelMap), firstLevel);
-    EXPECT_EQ (engine().player.x, engine().levelMap->downstairsX);
-    EXPECT_EQ (engine().player.y, engine().levelMap->downstairsY);
+    EXPECT_EQ (drawMap (engine().level.map), firstLevel);
+    EXPECT_EQ (engine().player.x, engine().level.map.downstairsX);
+    EXPECT_EQ (engine().player.y, engine().level.map.downstairsY);
 
     // The ladder down is drawn where the wanderer stands, so the map is not left black.
     auto picture = frame();
@@ -237,7 +237,7 @@ TEST_F (PanelTest, InteractCountsEveryCommandInPlay)
 TEST_F (PanelTest, StairCommandsSayWhenThereIsNoLadder)
 {
     startGame();
-    auto& level = *engine().levelMap;
+    auto& level = engine().level.map;
     level.setUpstairs (-1, -1);
     level.setDownstairs (-1, -1);
 
@@ -256,11 +256,11 @@ protected:
     void SetUp() override
     {
         startGame();
-        engine().monsters.clear();
-        engine().floorItems.clear();
+        engine().level.monsters.clear();
+        engine().level.items.clear();
         engine().player.inventory.clear();
-        engine().levelMap = mapFromPicture ({ "#####", "#...#", "#...#", "#...#", "#####" });
-        engine().memoryMap = mapFromPicture ({ "#####", "#...#", "#...#", "#...#", "#####" });
+        engine().level.map = *mapFromPicture ({ "#####", "#...#", "#...#", "#...#", "#####" });
+        engine().level.memory = *mapFromPicture ({ "#####", "#...#", "#...#", "#...#", "#####" });
         engine().player.x = 2;
         engine().player.y = 2;
         potion = new TestItem ("Potion", "Mystery Liquid", 3);
@@ -275,7 +275,7 @@ protected:
 
 TEST_F (PendingActionTest, ApplyWaitsForADirectionThenWalkingResumes)
 {
-    auto* rat = engine().monsters.add (new TestMonster ("Rat"));
+    auto* rat = engine().level.monsters.add (new TestMonster ("Rat"));
     rat->x = 3;
     rat->y = 2;
 

@@ -44,19 +44,21 @@ protected:
     {
         startGame();
         auto& game = engine();
-        game.monsters.clear();
-        game.floorItems.clear();
-        game.scenery.clear();
+        game.level.monsters.clear();
+        game.level.items.clear();
+        game.level.scenery.clear();
 
         // A corridor with a room at its end; the wanderer at the corridor's west end.
-        game.levelMap = mapFromPicture ({ "#########################",
+        // clang-format off
+        game.level.map = *mapFromPicture ({ "#########################",
                                           "#.......................#",
                                           "#########################" });
-        game.levelMap->setUpstairs (-1, -1);
-        game.levelMap->setDownstairs (-1, -1);
-        game.memoryMap = std::make_unique<LevelMap>();
-        game.memoryMap->setUpstairs (-1, -1);
-        game.memoryMap->setDownstairs (-1, -1);
+        // clang-format on
+        game.level.map.setUpstairs (-1, -1);
+        game.level.map.setDownstairs (-1, -1);
+        game.level.memory = LevelMap();
+        game.level.memory.setUpstairs (-1, -1);
+        game.level.memory.setDownstairs (-1, -1);
         game.player.x = 1;
         game.player.y = 1;
         game.player.sightRadius = 4;
@@ -77,7 +79,7 @@ TEST_F (MapViewTest, TheStatusPanelIsAlwaysBeige)
 TEST_F (MapViewTest, OnlyWhatIsInSightIsDrawnAndRemembered)
 {
     auto image = frame();
-    auto& memory = *engine().memoryMap;
+    auto& memory = engine().level.memory;
 
     // Seen: up to four cells along the corridor and the walls beside it.
     for (int x = 1; x <= 5; ++x)
@@ -101,7 +103,7 @@ TEST_F (MapViewTest, RememberedCellsOutOfSightAreShaded)
     engine().player.x = 20; // far away, so cell 4 is only remembered
     auto later = frame();
 
-    EXPECT_EQ (engine().memoryMap->getTile (4, 1), Floor);
+    EXPECT_EQ (engine().level.memory.getTile (4, 1), Floor);
     EXPECT_LT (cellBrightness (later, 4, 1), lit * 0.6f);
     EXPECT_GT (cellBrightness (later, 4, 1), 0.0f);
 }
@@ -114,19 +116,21 @@ TEST_F (MapViewTest, CreaturesOutOfSightAreNotDrawn)
 
     ASSERT_EQ (view.getVisibleCells().size(), 1);
     EXPECT_EQ (view.getVisibleCells()[0], juce::Point<int> (1, 1));
-    EXPECT_EQ (engine().memoryMap->getTile (2, 1), Blank);
+    EXPECT_EQ (engine().level.memory.getTile (2, 1), Blank);
 }
 
 TEST_F (MapViewTest, WallsStopTheSightLine)
 {
-    engine().levelMap = mapFromPicture ({ "#######",
+    // clang-format off
+    engine().level.map = *mapFromPicture ({ "#######",
                                           "#..#..#",
                                           "#######" });
+    // clang-format on
     engine().player.x = 1;
     engine().player.y = 1;
     frame();
 
-    auto& memory = *engine().memoryMap;
+    auto& memory = engine().level.memory;
     EXPECT_EQ (memory.getTile (2, 1), Floor);
     EXPECT_EQ (memory.getTile (3, 1), Wall); // reached straight from floor
     EXPECT_EQ (memory.getTile (4, 1), Blank); // behind the wall

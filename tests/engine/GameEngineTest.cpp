@@ -26,7 +26,7 @@ protected:
         auto* monster = new TestMonster (name, {}, health, actionCost);
         monster->x = x;
         monster->y = y;
-        engine->monsters.add (monster);
+        engine->level.monsters.add (monster);
         return monster;
     }
 };
@@ -42,23 +42,23 @@ TEST (GameEngine, ANewGameStartsOnLevelOneAtTheUpStaircase)
     EXPECT_FALSE (engine.gameOver);
     EXPECT_FALSE (engine.tutorial);
     EXPECT_EQ (engine.nextLevelType, 0);
-    EXPECT_EQ (engine.player.x, engine.levelMap->upstairsX);
-    EXPECT_EQ (engine.player.y, engine.levelMap->upstairsY);
+    EXPECT_EQ (engine.player.x, engine.level.map.upstairsX);
+    EXPECT_EQ (engine.player.y, engine.level.map.upstairsY);
 
     // The memory holds nothing yet but knows where the staircases are.
-    EXPECT_TRUE (std::all_of (engine.memoryMap->tiles.begin(), engine.memoryMap->tiles.end(),
+    EXPECT_TRUE (std::all_of (engine.level.memory.tiles.begin(), engine.level.memory.tiles.end(),
                               [] (int32_t t) { return t == Blank; }));
-    EXPECT_EQ (engine.memoryMap->upstairsX, engine.levelMap->upstairsX);
-    EXPECT_EQ (engine.memoryMap->upstairsY, engine.levelMap->upstairsY);
-    EXPECT_EQ (engine.memoryMap->downstairsX, engine.levelMap->downstairsX);
-    EXPECT_EQ (engine.memoryMap->downstairsY, engine.levelMap->downstairsY);
-    EXPECT_EQ (engine.memoryMap->type, engine.levelMap->type);
+    EXPECT_EQ (engine.level.memory.upstairsX, engine.level.map.upstairsX);
+    EXPECT_EQ (engine.level.memory.upstairsY, engine.level.map.upstairsY);
+    EXPECT_EQ (engine.level.memory.downstairsX, engine.level.map.downstairsX);
+    EXPECT_EQ (engine.level.memory.downstairsY, engine.level.map.downstairsY);
+    EXPECT_EQ (engine.level.memory.type, engine.level.map.type);
 
     EXPECT_EQ (total ("Game Start"), 1);
     EXPECT_EQ (total ("New Map"), 0);
-    EXPECT_EQ (total ("Item Born"), engine.floorItems.size());
-    EXPECT_EQ (total ("Monster Born"), engine.monsters.size());
-    EXPECT_EQ (total ("Scenery Born"), engine.scenery.size());
+    EXPECT_EQ (total ("Item Born"), engine.level.items.size());
+    EXPECT_EQ (total ("Monster Born"), engine.level.monsters.size());
+    EXPECT_EQ (total ("Scenery Born"), engine.level.scenery.size());
     EXPECT_EQ (MessageLog::getInstance().pendingCount(), 0) << "stocking a level is silent";
 }
 
@@ -73,13 +73,13 @@ TEST (GameEngine, TheFirstLevelIsStockedFromTheRegistries)
         // The registries start empty; the engine fills them with the game's kinds and draws from them.
         ScopedRegistries registries;
         GameEngine engine;
-        auto& level = *engine.levelMap;
+        auto& level = engine.level.map;
 
-        EXPECT_GE (engine.floorItems.size(), 3);
-        EXPECT_LE (engine.floorItems.size(), 5);
-        EXPECT_EQ (total ("Item Born"), engine.floorItems.size());
+        EXPECT_GE (engine.level.items.size(), 3);
+        EXPECT_LE (engine.level.items.size(), 5);
+        EXPECT_EQ (total ("Item Born"), engine.level.items.size());
 
-        for (auto* item : engine.floorItems)
+        for (auto* item : engine.level.items)
         {
             EXPECT_EQ (level.getTile (item->x, item->y), Floor);
             EXPECT_NE (createByName (getItemConstructors(), item->name), nullptr) << item->name;
@@ -90,14 +90,14 @@ TEST (GameEngine, TheFirstLevelIsStockedFromTheRegistries)
         // the staircases' rows and columns unless it follows one of its own group kind, and the
         // creatures make at most six runs (a run: one creature, or a group kind's unbroken line),
         // as there are three to six leaders.
-        EXPECT_GE (engine.monsters.size(), 3);
-        EXPECT_EQ (total ("Monster Born"), engine.monsters.size());
+        EXPECT_GE (engine.level.monsters.size(), 3);
+        EXPECT_EQ (total ("Monster Born"), engine.level.monsters.size());
         int runs = 0;
 
-        for (int i = 0; i < engine.monsters.size(); ++i)
+        for (int i = 0; i < engine.level.monsters.size(); ++i)
         {
-            auto* monster = engine.monsters[i];
-            auto* before = i > 0 ? engine.monsters[i - 1] : nullptr;
+            auto* monster = engine.level.monsters[i];
+            auto* before = i > 0 ? engine.level.monsters[i - 1] : nullptr;
             auto mayBeCompanion = monster->comesInGroups && before != nullptr && before->name == monster->name;
             SCOPED_TRACE ((monster->name + " at " + juce::String (i)).toStdString());
 
@@ -117,10 +117,10 @@ TEST (GameEngine, TheFirstLevelIsStockedFromTheRegistries)
 
         EXPECT_LE (runs, 6);
 
-        EXPECT_TRUE (engine.scenery.isEmpty() || (engine.scenery.size() >= 1 && engine.scenery.size() <= 4));
-        EXPECT_EQ (total ("Scenery Born"), engine.scenery.size());
+        EXPECT_TRUE (engine.level.scenery.isEmpty() || (engine.level.scenery.size() >= 1 && engine.level.scenery.size() <= 4));
+        EXPECT_EQ (total ("Scenery Born"), engine.level.scenery.size());
 
-        for (auto* piece : engine.scenery)
+        for (auto* piece : engine.level.scenery)
         {
             EXPECT_EQ (level.getTile (piece->x, piece->y), Floor);
             EXPECT_NE (createByName (getSceneryConstructors(), piece->name), nullptr) << piece->name;
@@ -154,7 +154,7 @@ TEST_F (TurnCycleTest, AddingAMonsterAnnouncesItAndCountsTheBirth)
 
     EXPECT_EQ (newt->x, 7);
     EXPECT_EQ (newt->y, 3);
-    EXPECT_EQ (engine->monsters.getLast(), newt);
+    EXPECT_EQ (engine->level.monsters.getLast(), newt);
     EXPECT_EQ (messages(), juce::StringArray ({ "A Newt has appeared!" }));
     EXPECT_EQ (total ("Monster Born"), 1);
 }
@@ -167,7 +167,7 @@ TEST_F (TurnCycleTest, AddingAFloorItemCountsTheBirthQuietly)
     item->y = 4;
     engine->addFloorItem (item);
 
-    EXPECT_EQ (engine->floorItems.getLast(), item);
+    EXPECT_EQ (engine->level.items.getLast(), item);
     EXPECT_EQ (item->x, 4);
     EXPECT_EQ (messages().size(), 0);
     EXPECT_EQ (total ("Item Born"), 1);
@@ -190,10 +190,10 @@ TEST_F (TurnCycleTest, ClearingTheMemoryKeepsItsStaircases)
 {
     setLevel (hall);
     engine->clearMemoryMap();
-    EXPECT_TRUE (std::all_of (engine->memoryMap->tiles.begin(), engine->memoryMap->tiles.end(),
+    EXPECT_TRUE (std::all_of (engine->level.memory.tiles.begin(), engine->level.memory.tiles.end(),
                               [] (int32_t t) { return t == Blank; }));
-    EXPECT_EQ (engine->memoryMap->upstairsX, 3);
-    EXPECT_EQ (engine->memoryMap->downstairsY, 13);
+    EXPECT_EQ (engine->level.memory.upstairsX, 3);
+    EXPECT_EQ (engine->level.memory.downstairsY, 13);
 }
 
 //==============================================================================
@@ -214,7 +214,7 @@ TEST_F (TurnCycleTest, MonstersActOncePerActionCostOfTimeTheyHaveSaved)
 
     for (auto& c : cases)
     {
-        engine->monsters.clear();
+        engine->level.monsters.clear();
         engine->player.turnLength = c.turnLength;
         auto* monster = addCreature ("Clock", 5, c.actionCost);
 
@@ -246,13 +246,15 @@ TEST_F (TurnCycleTest, ACreatureHurriedBeyondAnyNormalSpeedStillEndsItsTurn)
 
 TEST_F (TurnCycleTest, AWholeGooGunEmptiedIntoAVatLeavesTheGameGoingOn)
 {
+    // clang-format off
     setLevel ({ "#####",
                 "#@..#",
                 "#####" });
+    // clang-format on
     engine->addMonster (new IndustrialVat(), 2, 1);
     auto* gun = carry (new GooGun());
     ASSERT_EQ (gun->usesLeft, 25);
-    auto& vat = *engine->monsters.getLast();
+    auto& vat = *engine->level.monsters.getLast();
     auto turnsBefore = engine->player.turns;
 
     for (int shot = 0; shot < 25; ++shot)
@@ -286,9 +288,9 @@ TEST_F (TurnCycleTest, DeadMonstersAreReportedAndRemovedAndTheRestStillAct)
 
     EXPECT_EQ (messages(), juce::StringArray ({ "The Beta was killed.", "The Gamma was killed." }));
     EXPECT_EQ (testCalls(), juce::StringArray ({ "act Alpha", "death Beta", "death Gamma", "act Delta" }));
-    ASSERT_EQ (engine->monsters.size(), 2);
-    EXPECT_EQ (engine->monsters[0]->name, "Alpha");
-    EXPECT_EQ (engine->monsters[1], delta);
+    ASSERT_EQ (engine->level.monsters.size(), 2);
+    EXPECT_EQ (engine->level.monsters[0]->name, "Alpha");
+    EXPECT_EQ (engine->level.monsters[1], delta);
     EXPECT_EQ (total ("Monster Died"), 2);
     EXPECT_EQ (engine->player.killExperience, 7 + 11);
     EXPECT_EQ (engine->player.score, score + 18);
@@ -305,7 +307,7 @@ TEST_F (TurnCycleTest, AMonsterKilledByAnotherInThePassIsReportedWhenItsTurnCome
 
     EXPECT_EQ (testCalls(), juce::StringArray ({ "act Killer", "death Victim" }));
     EXPECT_EQ (messages(), juce::StringArray ({ "The Victim was killed." }));
-    EXPECT_EQ (engine->monsters.size(), 1);
+    EXPECT_EQ (engine->level.monsters.size(), 1);
 }
 
 TEST_F (TurnCycleTest, TheLastAndFirstMonstersCanDieToo)
@@ -317,7 +319,7 @@ TEST_F (TurnCycleTest, TheLastAndFirstMonstersCanDieToo)
 
     engine->runMonsterTurns();
     EXPECT_EQ (testCalls(), juce::StringArray ({ "death First", "act Middle", "death Last" }));
-    EXPECT_EQ (engine->monsters.size(), 1);
+    EXPECT_EQ (engine->level.monsters.size(), 1);
 }
 
 TEST_F (TurnCycleTest, OnTheDeepestLevelNothingHappens)
@@ -332,7 +334,7 @@ TEST_F (TurnCycleTest, OnTheDeepestLevelNothingHappens)
     engine->runMonsterTurns();
 
     EXPECT_EQ (monster->actions, 0);
-    EXPECT_EQ (engine->monsters.size(), 2);
+    EXPECT_EQ (engine->level.monsters.size(), 2);
     EXPECT_FALSE (engine->gameOver);
     EXPECT_EQ (GameRandom::scriptedLeft(), 2);
     EXPECT_EQ (messages().size(), 0);
@@ -352,9 +354,9 @@ TEST_F (TurnCycleTest, TheWanderersDeathEndsTheGameAndABonesDrawAboveOneHalfKeep
     EXPECT_TRUE (engine->gameOver);
     EXPECT_EQ (GameRandom::scriptedLeft(), 1) << "no wandering monster is tried after a death";
     EXPECT_TRUE (engine->player.inventory.isEmpty());
-    ASSERT_EQ (engine->floorItems.size(), 2);
+    ASSERT_EQ (engine->level.items.size(), 2);
 
-    for (auto* item : engine->floorItems)
+    for (auto* item : engine->level.items)
     {
         EXPECT_EQ (item->x, 12);
         EXPECT_EQ (item->y, 8);
@@ -365,16 +367,16 @@ TEST_F (TurnCycleTest, TheWanderersDeathEndsTheGameAndABonesDrawAboveOneHalfKeep
     EXPECT_FALSE (getUserFolder().getChildFile ("lev1.lev").exists());
 
     // The level is kept unexplored, with the wanderer's things on the death cell.
-    LevelMap memory, level;
-    juce::OwnedArray<Item> items;
-    juce::OwnedArray<Monster> monsters;
-    juce::OwnedArray<Scenery> scenery;
-    LevelStore().loadLevel (1, memory, level, items, monsters, scenery);
+    Level stored;
+    LevelStore().loadLevel (1, stored);
+    auto& memory = stored.memory;
+    auto& level = stored.map;
+    auto& items = stored.items;
 
     EXPECT_TRUE (std::all_of (memory.tiles.begin(), memory.tiles.end(), [] (int32_t t) { return t == Blank; }));
     EXPECT_EQ (memory.upstairsX, 3);
     EXPECT_EQ (memory.downstairsX, 20);
-    EXPECT_EQ (drawMap (level), drawMap (*engine->levelMap));
+    EXPECT_EQ (drawMap (level), drawMap (engine->level.map));
     ASSERT_EQ (items.size(), 2);
     EXPECT_EQ (items[0]->x, 12);
     EXPECT_EQ (items[0]->y, 8);
@@ -397,15 +399,17 @@ TEST_F (TurnCycleTest, ABonesDrawOfOneHalfOrLessKeepsNothing)
         EXPECT_EQ (GameRandom::scriptedLeft(), 0);
         EXPECT_FALSE (getUserFolder().getChildFile ("lev1.bon").exists()) << "draw " << draw;
         EXPECT_EQ (engine->player.inventory.size(), 1);
-        EXPECT_TRUE (engine->floorItems.isEmpty());
+        EXPECT_TRUE (engine->level.items.isEmpty());
     }
 }
 
 TEST_F (TurnCycleTest, ABlowThatKillsTheWandererEndsTheGameInTheSamePass)
 {
+    // clang-format off
     setLevel ({ "#####",
                 "#@o.#",
                 "#####" });
+    // clang-format on
     creature ('o').strikeDamage = 4;
     engine->player.health = 2;
 
@@ -438,7 +442,7 @@ protected:
 
     void fillWithMonsters (int count)
     {
-        while (engine->monsters.size() < count)
+        while (engine->level.monsters.size() < count)
             addCreature ("Crowd");
     }
 };
@@ -450,10 +454,10 @@ TEST_F (WanderingTest, ArrivesQuietlyOnAnAllowedCell)
     GameRandom::script ({ 6, 2 }); // (7, 3)
     engine->runMonsterTurns();
 
-    ASSERT_EQ (engine->monsters.size(), 1);
-    EXPECT_EQ (engine->monsters[0]->name, "Wandering Test Monster");
-    EXPECT_EQ (engine->monsters[0]->x, 7);
-    EXPECT_EQ (engine->monsters[0]->y, 3);
+    ASSERT_EQ (engine->level.monsters.size(), 1);
+    EXPECT_EQ (engine->level.monsters[0]->name, "Wandering Test Monster");
+    EXPECT_EQ (engine->level.monsters[0]->x, 7);
+    EXPECT_EQ (engine->level.monsters[0]->y, 3);
     EXPECT_EQ (total ("Monster Born"), 1);
     EXPECT_EQ (messages().size(), 0);
     EXPECT_EQ (GameRandom::scriptedLeft(), 0);
@@ -464,6 +468,7 @@ TEST_F (WanderingTest, NeverLandsOnAStaircaseRowOrColumnOrNearTheWanderer)
     // Each rejected cell breaks one rule; (7, 3) keeps them all.
     scriptSpawn();
     GameRandom::script ({
+        // clang-format off
         4, 13,  // (5, 14): wall
         2, 13,  // (3, 14): the up staircase's column
         21, 1,  // (22, 2): the up staircase's row
@@ -475,11 +480,12 @@ TEST_F (WanderingTest, NeverLandsOnAStaircaseRowOrColumnOrNearTheWanderer)
         21, 3,  // (22, 4): on the edge of the rows
         6, 2,   // (7, 3)
     });
+    // clang-format on
     engine->runMonsterTurns();
 
-    ASSERT_EQ (engine->monsters.size(), 1);
-    EXPECT_EQ (engine->monsters[0]->x, 7);
-    EXPECT_EQ (engine->monsters[0]->y, 3);
+    ASSERT_EQ (engine->level.monsters.size(), 1);
+    EXPECT_EQ (engine->level.monsters[0]->x, 7);
+    EXPECT_EQ (engine->level.monsters[0]->y, 3);
     EXPECT_EQ (GameRandom::scriptedLeft(), 0);
 }
 
@@ -498,16 +504,16 @@ TEST_F (WanderingTest, TheKeptDistanceIsTheSightRadiusButAtMostFour)
 
     for (auto& c : cases)
     {
-        engine->monsters.clear();
+        engine->level.monsters.clear();
         engine->player.sightRadius = c.sight;
         scriptSpawn();
         GameRandom::script ({ (double) c.rejected.first - 1, (double) c.rejected.second - 1,
                               (double) c.accepted.first - 1, (double) c.accepted.second - 1 });
         engine->runMonsterTurns();
 
-        ASSERT_EQ (engine->monsters.size(), 1) << "sight " << c.sight;
-        EXPECT_EQ (engine->monsters[0]->x, c.accepted.first) << "sight " << c.sight;
-        EXPECT_EQ (engine->monsters[0]->y, c.accepted.second) << "sight " << c.sight;
+        ASSERT_EQ (engine->level.monsters.size(), 1) << "sight " << c.sight;
+        EXPECT_EQ (engine->level.monsters[0]->x, c.accepted.first) << "sight " << c.sight;
+        EXPECT_EQ (engine->level.monsters[0]->y, c.accepted.second) << "sight " << c.sight;
         EXPECT_EQ (GameRandom::scriptedLeft(), 0);
     }
 }
@@ -519,14 +525,14 @@ TEST_F (WanderingTest, ComesOnlyWhenTheDrawIsAbove98Hundredths)
     {
         GameRandom::script ({ draw, 0, 0.5, 6, 2 });
         engine->runMonsterTurns();
-        EXPECT_TRUE (engine->monsters.isEmpty()) << draw;
+        EXPECT_TRUE (engine->level.monsters.isEmpty()) << draw;
         EXPECT_EQ (GameRandom::scriptedLeft(), 4) << "nothing is drawn after a failed chance";
         GameRandom::clearScript();
     }
 
     GameRandom::script ({ 0.9800001, 0, 0.5, 6, 2 });
     engine->runMonsterTurns();
-    EXPECT_EQ (engine->monsters.size(), 1);
+    EXPECT_EQ (engine->level.monsters.size(), 1);
     EXPECT_EQ (GameRandom::scriptedLeft(), 0);
 }
 
@@ -546,7 +552,7 @@ TEST_F (WanderingTest, NoneComesToAFullLevelTheVaultOrTheTutorial)
 
     for (auto& c : cases)
     {
-        engine->monsters.clear();
+        engine->level.monsters.clear();
         fillWithMonsters (c.monsters);
         engine->levelNumber = c.level;
         engine->tutorial = c.tutorial;
@@ -555,7 +561,7 @@ TEST_F (WanderingTest, NoneComesToAFullLevelTheVaultOrTheTutorial)
         GameRandom::script ({ 6, 2 });
         engine->runMonsterTurns();
 
-        EXPECT_EQ (engine->monsters.size(), c.monsters) << c.what;
+        EXPECT_EQ (engine->level.monsters.size(), c.monsters) << c.what;
         EXPECT_EQ (GameRandom::scriptedLeft(), 5) << c.what << ": not even the chance is drawn";
         GameRandom::clearScript();
     }
@@ -567,26 +573,26 @@ TEST_F (WanderingTest, NineteenMonstersStillLeaveRoomForOneMore)
     scriptSpawn();
     GameRandom::script ({ 6, 2 });
     engine->runMonsterTurns();
-    EXPECT_EQ (engine->monsters.size(), 20);
-    EXPECT_EQ (engine->monsters.getLast()->name, "Wandering Test Monster");
+    EXPECT_EQ (engine->level.monsters.size(), 20);
+    EXPECT_EQ (engine->level.monsters.getLast()->name, "Wandering Test Monster");
 }
 
 TEST_F (WanderingTest, IndustrialLevelsDrawTheChanceButGetNobody)
 {
-    engine->levelMap->setType (Industrial);
+    engine->level.map.setType (Industrial);
     scriptSpawn();
     GameRandom::script ({ 6, 2 });
     engine->runMonsterTurns();
-    EXPECT_TRUE (engine->monsters.isEmpty());
+    EXPECT_TRUE (engine->level.monsters.isEmpty());
     EXPECT_EQ (GameRandom::scriptedLeft(), 4);
 }
 
 TEST_F (WanderingTest, CastlesSearchACellButGetNobody)
 {
-    engine->levelMap->setType (Castle);
+    engine->level.map.setType (Castle);
     GameRandom::script ({ 0.99, 2, 13, 6, 2, 0.5 });
     engine->runMonsterTurns();
-    EXPECT_TRUE (engine->monsters.isEmpty());
+    EXPECT_TRUE (engine->level.monsters.isEmpty());
     EXPECT_EQ (total ("Monster Born"), 0);
     EXPECT_EQ (GameRandom::scriptedLeft(), 1) << "the cell search ran to its first allowed cell";
 }
@@ -615,8 +621,8 @@ TEST_F (WanderingTest, ThemedLevelsSendTheirOwnKinds)
 
     for (auto& c : cases)
     {
-        engine->monsters.clear();
-        engine->levelMap->setType (c.type);
+        engine->level.monsters.clear();
+        engine->level.map.setType (c.type);
         GameRandom::script ({ 0.99, (double) c.k });
 
         if (c.drawsHostility)
@@ -625,10 +631,10 @@ TEST_F (WanderingTest, ThemedLevelsSendTheirOwnKinds)
         GameRandom::script ({ 6, 2 });
         engine->runMonsterTurns();
 
-        ASSERT_EQ (engine->monsters.size(), 1) << c.name;
-        EXPECT_EQ (engine->monsters[0]->name, c.name);
-        EXPECT_TRUE (c.isKind (engine->monsters[0])) << c.name;
-        EXPECT_EQ (engine->monsters[0]->x, 7);
+        ASSERT_EQ (engine->level.monsters.size(), 1) << c.name;
+        EXPECT_EQ (engine->level.monsters[0]->name, c.name);
+        EXPECT_TRUE (c.isKind (engine->level.monsters[0])) << c.name;
+        EXPECT_EQ (engine->level.monsters[0]->x, 7);
         EXPECT_EQ (GameRandom::scriptedLeft(), 0) << c.name;
     }
 }
@@ -641,16 +647,16 @@ TEST_F (WanderingTest, OrdinaryLevelsHonourTheKindsMinimumLevel)
     // The deep kind is picked first but refused on level 1; the second pick is taken.
     GameRandom::script ({ 0.99, 0, 0.5, 1, 0.5, 6, 2 });
     engine->runMonsterTurns();
-    ASSERT_EQ (engine->monsters.size(), 1);
-    EXPECT_EQ (engine->monsters[0]->name, "Wandering Test Monster");
+    ASSERT_EQ (engine->level.monsters.size(), 1);
+    EXPECT_EQ (engine->level.monsters[0]->name, "Wandering Test Monster");
     EXPECT_EQ (GameRandom::scriptedLeft(), 0);
 
-    engine->monsters.clear();
+    engine->level.monsters.clear();
     engine->levelNumber = 5;
     GameRandom::script ({ 0.99, 0, 0.5, 6, 2 });
     engine->runMonsterTurns();
-    ASSERT_EQ (engine->monsters.size(), 1);
-    EXPECT_EQ (engine->monsters[0]->name, "Deep Test Monster");
+    ASSERT_EQ (engine->level.monsters.size(), 1);
+    EXPECT_EQ (engine->level.monsters[0]->name, "Deep Test Monster");
 }
 
 TEST_F (WanderingTest, NoKindsMeansNoMonster)
@@ -658,7 +664,7 @@ TEST_F (WanderingTest, NoKindsMeansNoMonster)
     getMonsterConstructors() = MonsterRegistry();
     GameRandom::script ({ 0.99 });
     engine->runMonsterTurns();
-    EXPECT_TRUE (engine->monsters.isEmpty());
+    EXPECT_TRUE (engine->level.monsters.isEmpty());
     EXPECT_EQ (total ("Monster Born"), 0);
 }
 
@@ -689,9 +695,11 @@ TEST_F (CounterWishTest, EveryPeriodOfAListenedCounterMayWishForAThemedLevel)
         double draw;
         int wish;
     } cases[] = {
+        // clang-format off
         { "Examine", 2, 1, Vector },      { "Examine", 2, 0, 0 },       { "Broke Weapon", 2, 1, Castle },
         { "Broke Weapon", 2, 0, 0 },      { "Picked Up", 30, 1, Industrial }, { "Picked Up", 30, 0, 0 },
     };
+    // clang-format on
 
     for (auto& c : cases)
     {
@@ -767,12 +775,12 @@ TEST_F (CounterWishTest, KillingTwoOctopusesMayBringAPsychedelicOne)
     count ("Killed Octopus");
 
     EXPECT_EQ (total ("Dreamt of colours and swirls"), 1);
-    ASSERT_EQ (engine->monsters.size(), 1);
-    EXPECT_EQ (engine->monsters[0]->name, "Psychedelic Octopus");
-    EXPECT_TRUE (isA<PsychedelicOctopus> (engine->monsters[0]));
-    EXPECT_EQ (engine->monsters[0]->gender, 0);
-    EXPECT_EQ (engine->monsters[0]->x, 7);
-    EXPECT_EQ (engine->monsters[0]->y, 3);
+    ASSERT_EQ (engine->level.monsters.size(), 1);
+    EXPECT_EQ (engine->level.monsters[0]->name, "Psychedelic Octopus");
+    EXPECT_TRUE (isA<PsychedelicOctopus> (engine->level.monsters[0]));
+    EXPECT_EQ (engine->level.monsters[0]->gender, 0);
+    EXPECT_EQ (engine->level.monsters[0]->x, 7);
+    EXPECT_EQ (engine->level.monsters[0]->y, 3);
     EXPECT_EQ (messages(), juce::StringArray ({ "A Psychedelic Octopus has appeared!" }));
     EXPECT_EQ (total ("Monster Born"), 1);
     EXPECT_EQ (GameRandom::scriptedLeft(), 0);
@@ -783,9 +791,9 @@ TEST_F (CounterWishTest, TheOctopusMayAlsoArriveNextToTheWanderer)
     registries.allStandIns();
     GameRandom::script ({ 1, 0.75, 12, 8 }); // the gender; (13, 9): the wanderer stands at (12, 8)
     count ("Killed Octopus", 2);
-    ASSERT_EQ (engine->monsters.size(), 1);
-    EXPECT_EQ (engine->monsters[0]->x, 13);
-    EXPECT_EQ (engine->monsters[0]->y, 9);
+    ASSERT_EQ (engine->level.monsters.size(), 1);
+    EXPECT_EQ (engine->level.monsters[0]->x, 13);
+    EXPECT_EQ (engine->level.monsters[0]->y, 9);
 }
 
 TEST_F (CounterWishTest, AnUnluckyOctopusDrawBringsNothing)
@@ -793,7 +801,7 @@ TEST_F (CounterWishTest, AnUnluckyOctopusDrawBringsNothing)
     registries.allStandIns();
     GameRandom::script ({ 0, 6, 2 });
     count ("Killed Octopus", 2);
-    EXPECT_TRUE (engine->monsters.isEmpty());
+    EXPECT_TRUE (engine->level.monsters.isEmpty());
     EXPECT_EQ (total ("Dreamt of colours and swirls"), 0);
     EXPECT_EQ (GameRandom::scriptedLeft(), 2);
 }

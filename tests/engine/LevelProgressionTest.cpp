@@ -46,11 +46,11 @@ protected:
 
     void expectMemoryFollowsTheLevel()
     {
-        EXPECT_EQ (engine->memoryMap->upstairsX, engine->levelMap->upstairsX);
-        EXPECT_EQ (engine->memoryMap->upstairsY, engine->levelMap->upstairsY);
-        EXPECT_EQ (engine->memoryMap->downstairsX, engine->levelMap->downstairsX);
-        EXPECT_EQ (engine->memoryMap->downstairsY, engine->levelMap->downstairsY);
-        EXPECT_EQ (engine->memoryMap->type, engine->levelMap->type);
+        EXPECT_EQ (engine->level.memory.upstairsX, engine->level.map.upstairsX);
+        EXPECT_EQ (engine->level.memory.upstairsY, engine->level.map.upstairsY);
+        EXPECT_EQ (engine->level.memory.downstairsX, engine->level.map.downstairsX);
+        EXPECT_EQ (engine->level.memory.downstairsY, engine->level.map.downstairsY);
+        EXPECT_EQ (engine->level.memory.type, engine->level.map.type);
     }
 
     void standOn (int x, int y)
@@ -75,12 +75,12 @@ TEST_F (LevelTest, GoingDownKeepsTheLevelAndMakesANewOne)
 
     EXPECT_EQ (engine->levelNumber, 2);
     EXPECT_EQ (storedFiles(), juce::StringArray ({ "lev1.lev" }));
-    EXPECT_EQ (player().x, engine->levelMap->upstairsX);
-    EXPECT_EQ (player().y, engine->levelMap->upstairsY);
-    EXPECT_EQ (engine->levelMap->getTile (player().x, player().y), Floor);
-    EXPECT_TRUE (isBlank (*engine->memoryMap));
+    EXPECT_EQ (player().x, engine->level.map.upstairsX);
+    EXPECT_EQ (player().y, engine->level.map.upstairsY);
+    EXPECT_EQ (engine->level.map.getTile (player().x, player().y), Floor);
+    EXPECT_TRUE (isBlank (engine->level.memory));
     expectMemoryFollowsTheLevel();
-    EXPECT_EQ (engine->levelMap->type, Normal);
+    EXPECT_EQ (engine->level.map.type, Normal);
     EXPECT_EQ (player().turns, turns + 1);
     EXPECT_EQ (player().score, score + 2 + 1) << "the level number, and one for the turn";
     EXPECT_EQ (total ("New Map"), 1);
@@ -97,60 +97,60 @@ TEST_F (LevelTest, GoingUpComesBackToTheLevelAsItWasLeft)
     guard->y = 7;
     guard->health = 2;
     guard->attackedByPlayer = true;
-    engine->monsters.add (guard);
+    engine->level.monsters.add (guard);
     putScenery (new standIn::Statue(), 9, 9)->extraText = "Ozymandias";
-    engine->memoryMap->fill (Blank);
-    engine->memoryMap->setTile (12, 8, Floor);
-    auto levelPicture = drawMap (*engine->levelMap);
-    auto memoryPicture = drawMap (*engine->memoryMap);
+    engine->level.memory.fill (Blank);
+    engine->level.memory.setTile (12, 8, Floor);
+    auto levelPicture = drawMap (engine->level.map);
+    auto memoryPicture = drawMap (engine->level.memory);
 
     standOn (20, 13);
     engine->goDownstairs();
     ASSERT_EQ (engine->levelNumber, 2);
-    auto secondLevel = drawMap (*engine->levelMap);
+    auto secondLevel = drawMap (engine->level.map);
 
     engine->goUpstairs();
 
     EXPECT_EQ (engine->levelNumber, 1);
-    EXPECT_EQ (drawMap (*engine->levelMap), levelPicture);
-    EXPECT_EQ (drawMap (*engine->memoryMap), memoryPicture);
-    EXPECT_EQ (engine->levelMap->upstairsX, 3);
-    EXPECT_EQ (engine->levelMap->upstairsY, 2);
-    EXPECT_EQ (engine->levelMap->downstairsX, 20);
-    EXPECT_EQ (engine->levelMap->downstairsY, 13);
+    EXPECT_EQ (drawMap (engine->level.map), levelPicture);
+    EXPECT_EQ (drawMap (engine->level.memory), memoryPicture);
+    EXPECT_EQ (engine->level.map.upstairsX, 3);
+    EXPECT_EQ (engine->level.map.upstairsY, 2);
+    EXPECT_EQ (engine->level.map.downstairsX, 20);
+    EXPECT_EQ (engine->level.map.downstairsY, 13);
     expectMemoryFollowsTheLevel();
     EXPECT_EQ (player().x, 20) << "back on the down staircase";
     EXPECT_EQ (player().y, 13);
     EXPECT_EQ (total ("Old Map"), 1);
     EXPECT_EQ (storedFiles(), juce::StringArray ({ "lev1.lev", "lev2.lev" }));
 
-    ASSERT_EQ (engine->floorItems.size(), 1);
-    EXPECT_EQ (engine->floorItems[0]->name, "Common Test Item");
-    EXPECT_EQ (engine->floorItems[0]->x, 4);
-    ASSERT_EQ (engine->monsters.size(), 1);
-    EXPECT_EQ (engine->monsters[0]->x, 6);
-    EXPECT_EQ (engine->monsters[0]->y, 7);
-    EXPECT_EQ (engine->monsters[0]->health, 2);
-    EXPECT_TRUE (engine->monsters[0]->attackedByPlayer);
-    ASSERT_EQ (engine->scenery.size(), 1);
-    EXPECT_EQ (engine->scenery[0]->extraText, "Ozymandias");
+    ASSERT_EQ (engine->level.items.size(), 1);
+    EXPECT_EQ (engine->level.items[0]->name, "Common Test Item");
+    EXPECT_EQ (engine->level.items[0]->x, 4);
+    ASSERT_EQ (engine->level.monsters.size(), 1);
+    EXPECT_EQ (engine->level.monsters[0]->x, 6);
+    EXPECT_EQ (engine->level.monsters[0]->y, 7);
+    EXPECT_EQ (engine->level.monsters[0]->health, 2);
+    EXPECT_TRUE (engine->level.monsters[0]->attackedByPlayer);
+    ASSERT_EQ (engine->level.scenery.size(), 1);
+    EXPECT_EQ (engine->level.scenery[0]->extraText, "Ozymandias");
 
     // And down again: the second level is the one left before.
     auto oldMaps = total ("Old Map");
     engine->goDownstairs();
     EXPECT_EQ (engine->levelNumber, 2);
-    EXPECT_EQ (drawMap (*engine->levelMap), secondLevel);
+    EXPECT_EQ (drawMap (engine->level.map), secondLevel);
     EXPECT_EQ (total ("Old Map"), oldMaps + 1);
     EXPECT_EQ (total ("New Map"), 1);
-    EXPECT_EQ (player().x, engine->levelMap->upstairsX);
-    EXPECT_EQ (player().y, engine->levelMap->upstairsY);
+    EXPECT_EQ (player().x, engine->level.map.upstairsX);
+    EXPECT_EQ (player().y, engine->level.map.upstairsY);
 }
 
 TEST_F (LevelTest, LeavingLevelOneUpwardsTooEarlyCostsATurn)
 {
     setLevel (hall, {});
     auto* rat = new TestMonster ("Rat");
-    engine->monsters.add (rat);
+    engine->level.monsters.add (rat);
     standOn (3, 2);
     auto turns = player().turns;
     GameRandom::script ({ 0.99 });
@@ -181,7 +181,7 @@ TEST_F (LevelTest, LeavingLevelOneAfterRestartingTheEngineWinsTheGame)
 
 TEST_F (LevelTest, JumpingDownKeepsTheFirstLevelUnderTheNumberAbove)
 {
-    auto picture = drawMap (*engine->levelMap);
+    auto picture = drawMap (engine->level.map);
     auto score = player().score;
 
     engine->jumpDown (12);
@@ -191,12 +191,9 @@ TEST_F (LevelTest, JumpingDownKeepsTheFirstLevelUnderTheNumberAbove)
     EXPECT_EQ (player().score, score + 12 + 1);
     EXPECT_EQ (total ("New Map"), 1);
 
-    LevelMap memory, level;
-    juce::OwnedArray<Item> items;
-    juce::OwnedArray<Monster> monsters;
-    juce::OwnedArray<Scenery> scenery;
-    LevelStore().loadLevel (11, memory, level, items, monsters, scenery);
-    EXPECT_EQ (drawMap (level), picture);
+    Level stored;
+    LevelStore().loadLevel (11, stored);
+    EXPECT_EQ (drawMap (stored.map), picture);
 }
 
 TEST_F (LevelTest, JumpingToLevelZeroNeverTouchesTheFolderAsAFile)
@@ -214,10 +211,10 @@ TEST_F (LevelTest, JumpingToLevelZeroNeverTouchesTheFolderAsAFile)
     EXPECT_EQ (engine->levelNumber, -1);
     EXPECT_EQ (storedFiles(), juce::StringArray ({ "lev0.lev" }));
     EXPECT_TRUE (getUserFolder().isDirectory());
-    EXPECT_TRUE (isBlank (*engine->levelMap));
+    EXPECT_TRUE (isBlank (engine->level.map));
     EXPECT_EQ (player().x, 1);
     EXPECT_EQ (player().y, 1);
-    EXPECT_TRUE (engine->monsters.isEmpty());
+    EXPECT_TRUE (engine->level.monsters.isEmpty());
     EXPECT_EQ (total ("Old Map"), 1);
 }
 
@@ -227,17 +224,17 @@ TEST_F (LevelTest, GoingUpToALevelNeverStoredGivesAnEmptyLevel)
     engine->jumpDown (5);
     engine->goUpstairs();
     ASSERT_EQ (engine->levelNumber, 4);
-    EXPECT_FALSE (isBlank (*engine->levelMap));
+    EXPECT_FALSE (isBlank (engine->level.map));
     engine->goUpstairs();
 
     EXPECT_EQ (engine->levelNumber, 3);
-    EXPECT_TRUE (isBlank (*engine->levelMap));
-    EXPECT_TRUE (isBlank (*engine->memoryMap));
-    EXPECT_EQ (engine->levelMap->upstairsX, 1);
-    EXPECT_EQ (engine->levelMap->downstairsY, 1);
+    EXPECT_TRUE (isBlank (engine->level.map));
+    EXPECT_TRUE (isBlank (engine->level.memory));
+    EXPECT_EQ (engine->level.map.upstairsX, 1);
+    EXPECT_EQ (engine->level.map.downstairsY, 1);
     EXPECT_EQ (player().x, 1);
     EXPECT_EQ (player().y, 1);
-    EXPECT_TRUE (engine->floorItems.isEmpty() && engine->monsters.isEmpty() && engine->scenery.isEmpty());
+    EXPECT_TRUE (engine->level.items.isEmpty() && engine->level.monsters.isEmpty() && engine->level.scenery.isEmpty());
     EXPECT_EQ (storedFiles(), juce::StringArray ({ "lev4.lev", "lev5.lev" }));
 }
 
@@ -262,7 +259,7 @@ TEST_F (LevelTest, TheVaultFillsItsFourRoomsWithTreasureInTurn)
         SCOPED_TRACE ("draw " + std::to_string (c.draw));
         setLevel (hall);
         engine->levelNumber = 1;
-        engine->floorItems.clear();
+        engine->level.items.clear();
         CounterManager::getInstance().reset();
         auto turns = player().turns;
         auto score = player().score;
@@ -272,36 +269,36 @@ TEST_F (LevelTest, TheVaultFillsItsFourRoomsWithTreasureInTurn)
 
         ASSERT_EQ (engine->levelNumber, 49);
         EXPECT_EQ (GameRandom::scriptedLeft(), 0);
-        EXPECT_EQ (drawMap (*engine->levelMap), drawMap (*MapMaker().makeVaultMap()));
-        EXPECT_TRUE (isBlank (*engine->memoryMap));
+        EXPECT_EQ (drawMap (engine->level.map), drawMap (*MapMaker().makeVaultMap()));
+        EXPECT_TRUE (isBlank (engine->level.memory));
         expectMemoryFollowsTheLevel();
         EXPECT_EQ (player().x, 12);
         EXPECT_EQ (player().y, 7);
         EXPECT_EQ (player().turns, turns + 1);
         EXPECT_EQ (player().score, score + 1) << "no score for arriving";
 
-        ASSERT_EQ (engine->floorItems.size(), 96);
+        ASSERT_EQ (engine->level.items.size(), 96);
         const int lefts[] = { 1, 1, 18, 18 }, tops[] = { 1, 11, 1, 11 };
 
         for (int room = 0; room < 4; ++room)
         {
             for (int i = 0; i < 24; ++i)
             {
-                auto* item = engine->floorItems[room * 24 + i];
+                auto* item = engine->level.items[room * 24 + i];
                 EXPECT_EQ (item->name, c.kinds[(size_t) room]);
                 EXPECT_EQ (item->x, lefts[room] + i % 6);
                 EXPECT_EQ (item->y, tops[room] + i / 6);
             }
         }
 
-        ASSERT_EQ (engine->monsters.size(), 4);
+        ASSERT_EQ (engine->level.monsters.size(), 4);
         const int guardX[] = { 8, 8, 16, 16 }, guardY[] = { 4, 11, 4, 11 };
 
         for (int i = 0; i < 4; ++i)
         {
-            EXPECT_EQ (engine->monsters[i]->name, "Rock Monster");
-            EXPECT_EQ (engine->monsters[i]->x, guardX[i]);
-            EXPECT_EQ (engine->monsters[i]->y, guardY[i]);
+            EXPECT_EQ (engine->level.monsters[i]->name, "Rock Monster");
+            EXPECT_EQ (engine->level.monsters[i]->x, guardX[i]);
+            EXPECT_EQ (engine->level.monsters[i]->y, guardY[i]);
         }
 
         EXPECT_EQ (total ("Item Born") + total ("Monster Born") + total ("New Map"), 0);
@@ -313,36 +310,36 @@ TEST_F (LevelTest, TheEngineRoomHoldsOnlyThePlanetaryEngine)
 {
     // The engine is made as itself, never asked of the registry, so its stand-in stays unused.
     registries.allStandIns().item<standIn::Trinket>().monster<standIn::Wanderer>();
-    auto firstLevel = drawMap (*engine->levelMap);
+    auto firstLevel = drawMap (engine->level.map);
     auto score = player().score;
 
     GameRandom::script ({ 0.1 });
     engine->jumpDown (50);
 
     ASSERT_EQ (engine->levelNumber, 50);
-    EXPECT_EQ (drawMap (*engine->levelMap), drawMap (*MapMaker().makeEngineRoom()));
-    EXPECT_EQ (engine->levelMap->upstairsX, 13);
-    EXPECT_EQ (engine->levelMap->upstairsY, 8);
-    EXPECT_EQ (engine->levelMap->downstairsX, -1);
-    EXPECT_EQ (engine->levelMap->downstairsY, -1);
+    EXPECT_EQ (drawMap (engine->level.map), drawMap (*MapMaker().makeEngineRoom()));
+    EXPECT_EQ (engine->level.map.upstairsX, 13);
+    EXPECT_EQ (engine->level.map.upstairsY, 8);
+    EXPECT_EQ (engine->level.map.downstairsX, -1);
+    EXPECT_EQ (engine->level.map.downstairsY, -1);
     expectMemoryFollowsTheLevel();
-    EXPECT_TRUE (isBlank (*engine->memoryMap));
+    EXPECT_TRUE (isBlank (engine->level.memory));
     EXPECT_EQ (player().x, 13);
     EXPECT_EQ (player().y, 8);
     EXPECT_EQ (player().score, score + 1);
-    ASSERT_EQ (engine->monsters.size(), 1);
-    EXPECT_EQ (engine->monsters[0]->name, "Planetary Engine");
-    EXPECT_TRUE (isA<PlanetaryEngine> (engine->monsters[0]));
-    EXPECT_EQ (engine->monsters[0]->x, 12);
-    EXPECT_EQ (engine->monsters[0]->y, 8);
-    EXPECT_TRUE (engine->floorItems.isEmpty());
-    EXPECT_TRUE (engine->scenery.isEmpty());
+    ASSERT_EQ (engine->level.monsters.size(), 1);
+    EXPECT_EQ (engine->level.monsters[0]->name, "Planetary Engine");
+    EXPECT_TRUE (isA<PlanetaryEngine> (engine->level.monsters[0]));
+    EXPECT_EQ (engine->level.monsters[0]->x, 12);
+    EXPECT_EQ (engine->level.monsters[0]->y, 8);
+    EXPECT_TRUE (engine->level.items.isEmpty());
+    EXPECT_TRUE (engine->level.scenery.isEmpty());
     EXPECT_EQ (total ("New Map") + total ("Monster Born"), 0);
 
     // Nothing happens down here, however long the wanderer waits. The engine does nothing when it
     // acts, so that it is never given time to act shows in its saved time: any turn would add
     // to it.
-    auto* planetaryEngine = engine->monsters[0];
+    auto* planetaryEngine = engine->level.monsters[0];
     auto everGivenTime = false;
 
     for (int i = 0; i < 200; ++i)
@@ -351,13 +348,13 @@ TEST_F (LevelTest, TheEngineRoomHoldsOnlyThePlanetaryEngine)
         everGivenTime = everGivenTime || planetaryEngine->energy != 0.0f;
     }
 
-    EXPECT_EQ (engine->monsters.size(), 1);
+    EXPECT_EQ (engine->level.monsters.size(), 1);
     EXPECT_FALSE (everGivenTime);
 
     // The first level was kept as level 49 and comes back from there.
     engine->goUpstairs();
     EXPECT_EQ (engine->levelNumber, 49);
-    EXPECT_EQ (drawMap (*engine->levelMap), firstLevel);
+    EXPECT_EQ (drawMap (engine->level.map), firstLevel);
     EXPECT_EQ (player().x, 20);
     EXPECT_EQ (player().y, 13);
 }
@@ -396,19 +393,19 @@ TEST_F (LevelTest, ThemedLevelsAnnounceThemselvesAndHoldOnlyTheirOwnCreatures)
 
             engine->goDownstairs();
 
-            EXPECT_EQ (engine->levelMap->type, c.type);
-            EXPECT_EQ (engine->memoryMap->type, c.type);
+            EXPECT_EQ (engine->level.map.type, c.type);
+            EXPECT_EQ (engine->level.memory.type, c.type);
             EXPECT_EQ (engine->nextLevelType, 0);
             EXPECT_EQ (messages(), juce::StringArray ({ c.message }));
             EXPECT_EQ (total (c.counter), 1);
             EXPECT_EQ (total ("New Map"), 1);
-            EXPECT_TRUE (engine->floorItems.isEmpty());
-            EXPECT_TRUE (engine->scenery.isEmpty());
-            EXPECT_GE (engine->monsters.size(), 3);
-            EXPECT_LE (engine->monsters.size(), 10);
-            EXPECT_EQ (total ("Monster Born"), engine->monsters.size());
+            EXPECT_TRUE (engine->level.items.isEmpty());
+            EXPECT_TRUE (engine->level.scenery.isEmpty());
+            EXPECT_GE (engine->level.monsters.size(), 3);
+            EXPECT_LE (engine->level.monsters.size(), 10);
+            EXPECT_EQ (total ("Monster Born"), engine->level.monsters.size());
 
-            for (auto* monster : engine->monsters)
+            for (auto* monster : engine->level.monsters)
                 EXPECT_EQ (c.kinds.count (monster->name), 1u) << monster->name;
         }
     }
@@ -418,8 +415,8 @@ TEST_F (LevelTest, AnUnknownThemeIsIgnored)
 {
     engine->nextLevelType = 9;
     engine->goDownstairs();
-    EXPECT_EQ (engine->levelMap->type, Normal);
-    EXPECT_EQ (engine->memoryMap->type, Normal);
+    EXPECT_EQ (engine->level.map.type, Normal);
+    EXPECT_EQ (engine->level.memory.type, Normal);
     EXPECT_EQ (messages().size(), 0);
     EXPECT_EQ (engine->nextLevelType, 0);
 }
@@ -432,20 +429,20 @@ TEST_F (LevelTest, AThemeWishWaitsForTheNextNewLevel)
 
     engine->nextLevelType = Nethack;
     engine->goDownstairs(); // level 2 is stored: it comes back as it was
-    EXPECT_EQ (engine->levelMap->type, Normal);
+    EXPECT_EQ (engine->level.map.type, Normal);
     EXPECT_EQ (engine->nextLevelType, Nethack);
     EXPECT_EQ (messages().size(), 0);
 
     engine->goDownstairs(); // level 3 is new
-    EXPECT_EQ (engine->levelMap->type, Nethack);
+    EXPECT_EQ (engine->level.map.type, Nethack);
     EXPECT_EQ (engine->nextLevelType, 0);
 
     // The type is kept with the level.
     engine->goUpstairs();
     engine->goDownstairs();
     EXPECT_EQ (engine->levelNumber, 3);
-    EXPECT_EQ (engine->levelMap->type, Nethack);
-    EXPECT_EQ (engine->memoryMap->type, Nethack);
+    EXPECT_EQ (engine->level.map.type, Nethack);
+    EXPECT_EQ (engine->level.memory.type, Nethack);
 }
 
 TEST_F (LevelTest, ThemedCreaturesFollowTheDraws)
@@ -486,7 +483,7 @@ TEST_F (LevelTest, ThemedCreaturesFollowTheDraws)
     {
         for (auto& [k, name, isKind, drawsHostility] : c.draws)
         {
-            engine->monsters.clear();
+            engine->level.monsters.clear();
             engine->nextLevelType = c.type;
 
             // Three creatures (the count draw 0 of nextInt(8)), each on (7, 3).
@@ -505,13 +502,13 @@ TEST_F (LevelTest, ThemedCreaturesFollowTheDraws)
 
             engine->spawnMonsters();
 
-            ASSERT_EQ (engine->monsters.size(), 3) << name;
-            EXPECT_EQ (engine->monsters[0]->name, name);
-            EXPECT_EQ (engine->monsters[2]->name, name);
-            EXPECT_TRUE (isKind (engine->monsters[0])) << name;
-            EXPECT_TRUE (isKind (engine->monsters[2])) << name;
-            EXPECT_EQ (engine->monsters[0]->x, 7);
-            EXPECT_EQ (engine->monsters[0]->y, 3);
+            ASSERT_EQ (engine->level.monsters.size(), 3) << name;
+            EXPECT_EQ (engine->level.monsters[0]->name, name);
+            EXPECT_EQ (engine->level.monsters[2]->name, name);
+            EXPECT_TRUE (isKind (engine->level.monsters[0])) << name;
+            EXPECT_TRUE (isKind (engine->level.monsters[2])) << name;
+            EXPECT_EQ (engine->level.monsters[0]->x, 7);
+            EXPECT_EQ (engine->level.monsters[0]->y, 3);
             EXPECT_EQ (GameRandom::scriptedLeft(), 0) << name;
         }
     }
@@ -523,27 +520,29 @@ TEST_F (LevelTest, SpawnedCreaturesKeepOffTheStaircaseRowsAndColumnsButTheirComp
 
     GameRandom::script ({ 0 }); // three leaders
     GameRandom::script ({ 2, 5, 8, 1, 19, 5, 8, 12, 6, 2 }); // (3, 6) (9, 2) (20, 6) (9, 13): stairs' lines; (7, 3)
+    // clang-format off
     GameRandom::script ({ 0, 0.5, 0, 2, 13 });               // a pack, 1 companion at (3, 14)
     GameRandom::script ({ 6, 2, 0, 0.5, 5 });                // again, 6 companions
+    // clang-format on
     GameRandom::script ({ 2, 13, 2, 13, 2, 13, 2, 13, 4, 13, 2, 13, 2, 13 }); // (5, 14) is wall
     GameRandom::script ({ 6, 2, 0, 0.5, 0, 19, 12 });        // again, 1 companion on the down staircase
 
     engine->spawnMonsters();
 
     EXPECT_EQ (GameRandom::scriptedLeft(), 0);
-    ASSERT_EQ (engine->monsters.size(), 3 + 1 + 6 + 1);
+    ASSERT_EQ (engine->level.monsters.size(), 3 + 1 + 6 + 1);
     EXPECT_EQ (total ("Monster Born"), 11);
 
-    for (auto* monster : engine->monsters)
+    for (auto* monster : engine->level.monsters)
         EXPECT_EQ (monster->name, "Pack Test Monster");
 
     const int expectedCells[][2] = { { 7, 3 }, { 3, 14 }, { 7, 3 }, { 3, 14 }, { 3, 14 }, { 3, 14 },
                                      { 3, 14 }, { 3, 14 }, { 3, 14 }, { 7, 3 }, { 20, 13 } };
 
-    for (int i = 0; i < engine->monsters.size(); ++i)
+    for (int i = 0; i < engine->level.monsters.size(); ++i)
     {
-        EXPECT_EQ (engine->monsters[i]->x, expectedCells[i][0]) << "monster " << i;
-        EXPECT_EQ (engine->monsters[i]->y, expectedCells[i][1]) << "monster " << i;
+        EXPECT_EQ (engine->level.monsters[i]->x, expectedCells[i][0]) << "monster " << i;
+        EXPECT_EQ (engine->level.monsters[i]->y, expectedCells[i][1]) << "monster " << i;
     }
 
     EXPECT_EQ (messages().size(), 0);
@@ -552,23 +551,25 @@ TEST_F (LevelTest, SpawnedCreaturesKeepOffTheStaircaseRowsAndColumnsButTheirComp
 TEST_F (LevelTest, ItemsAreSpawnedOnFloorFromTheRegistry)
 {
     registries.item<standIn::Trinket>();
+    // clang-format off
     GameRandom::script ({ 1 });                       // four items
     GameRandom::script ({ 4, 13, 0, 0, 0, 0.5 });     // (5, 14) is wall; (1, 1)
     GameRandom::script ({ 22, 13, 0, 0.5 });          // (23, 14)
     GameRandom::script ({ 2, 1, 0, 0.5 });            // (3, 2): the up staircase is allowed
     GameRandom::script ({ 11, 7, 0, 0.5 });           // (12, 8): the wanderer's cell is allowed
+    // clang-format on
 
     engine->spawnItems();
 
     EXPECT_EQ (GameRandom::scriptedLeft(), 0);
-    ASSERT_EQ (engine->floorItems.size(), 4);
+    ASSERT_EQ (engine->level.items.size(), 4);
     const int cells[][2] = { { 1, 1 }, { 23, 14 }, { 3, 2 }, { 12, 8 } };
 
     for (int i = 0; i < 4; ++i)
     {
-        EXPECT_EQ (engine->floorItems[i]->name, "Common Test Item");
-        EXPECT_EQ (engine->floorItems[i]->x, cells[i][0]);
-        EXPECT_EQ (engine->floorItems[i]->y, cells[i][1]);
+        EXPECT_EQ (engine->level.items[i]->name, "Common Test Item");
+        EXPECT_EQ (engine->level.items[i]->x, cells[i][0]);
+        EXPECT_EQ (engine->level.items[i]->y, cells[i][1]);
     }
 
     EXPECT_EQ (total ("Item Born"), 4);
@@ -582,7 +583,7 @@ TEST_F (LevelTest, SceneryComesOnlyOnceInThreeTimes)
     {
         GameRandom::script ({ (double) draw, 0 });
         engine->spawnScenery();
-        EXPECT_TRUE (engine->scenery.isEmpty());
+        EXPECT_TRUE (engine->level.scenery.isEmpty());
         EXPECT_EQ (GameRandom::scriptedLeft(), 1);
         GameRandom::clearScript();
     }
@@ -592,9 +593,9 @@ TEST_F (LevelTest, SceneryComesOnlyOnceInThreeTimes)
     engine->spawnScenery();
 
     EXPECT_EQ (GameRandom::scriptedLeft(), 0);
-    ASSERT_EQ (engine->scenery.size(), 4);
-    EXPECT_EQ (engine->scenery[3]->x, 4);
-    EXPECT_EQ (engine->scenery[3]->y, 1);
+    ASSERT_EQ (engine->level.scenery.size(), 4);
+    EXPECT_EQ (engine->level.scenery[3]->x, 4);
+    EXPECT_EQ (engine->level.scenery[3]->y, 1);
     EXPECT_EQ (total ("Scenery Born"), 4);
 }
 
@@ -603,7 +604,7 @@ TEST_F (LevelTest, NoKindsMeansNoStock)
     engine->spawnItems();
     engine->spawnMonsters();
     engine->spawnScenery();
-    EXPECT_TRUE (engine->floorItems.isEmpty() && engine->monsters.isEmpty() && engine->scenery.isEmpty());
+    EXPECT_TRUE (engine->level.items.isEmpty() && engine->level.monsters.isEmpty() && engine->level.scenery.isEmpty());
     EXPECT_EQ (total ("Item Born") + total ("Monster Born") + total ("Scenery Born"), 0);
 }
 
@@ -617,7 +618,7 @@ TEST_F (LevelTest, ALevelWithoutRoomGetsNothingAndTheSearchesGiveUp)
     GameRandom::script ({ 2 });
     engine->spawnScenery();
 
-    EXPECT_TRUE (engine->floorItems.isEmpty() && engine->monsters.isEmpty() && engine->scenery.isEmpty());
+    EXPECT_TRUE (engine->level.items.isEmpty() && engine->level.monsters.isEmpty() && engine->level.scenery.isEmpty());
     EXPECT_EQ (total ("Item Born") + total ("Monster Born") + total ("Scenery Born"), 0);
 }
 
@@ -630,7 +631,7 @@ TEST_F (LevelTest, KindsThatAreNeverDrawnGiveNothingAndTheDrawsGiveUp)
     GameRandom::script ({ 2 });
     engine->spawnScenery();
 
-    EXPECT_TRUE (engine->floorItems.isEmpty() && engine->monsters.isEmpty() && engine->scenery.isEmpty());
+    EXPECT_TRUE (engine->level.items.isEmpty() && engine->level.monsters.isEmpty() && engine->level.scenery.isEmpty());
     EXPECT_EQ (randomMonsterFor (4), nullptr);
     EXPECT_NE (randomMonsterFor (5), nullptr);
 }
@@ -651,10 +652,10 @@ TEST_F (LevelTest, TheArrivalCellBecomesTheUpStaircaseEvenOnTheDownStaircase)
     EXPECT_EQ (GameRandom::scriptedLeft(), 0);
     EXPECT_EQ (player().x, 20);
     EXPECT_EQ (player().y, 13);
-    EXPECT_EQ (engine->levelMap->upstairsX, 20);
-    EXPECT_EQ (engine->levelMap->upstairsY, 13);
-    EXPECT_EQ (engine->levelMap->downstairsX, 20);
-    EXPECT_EQ (engine->levelMap->downstairsY, 13);
+    EXPECT_EQ (engine->level.map.upstairsX, 20);
+    EXPECT_EQ (engine->level.map.upstairsY, 13);
+    EXPECT_EQ (engine->level.map.downstairsX, 20);
+    EXPECT_EQ (engine->level.map.downstairsY, 13);
     expectMemoryFollowsTheLevel();
 }
 
@@ -662,15 +663,13 @@ TEST_F (LevelTest, TheArrivalCellBecomesTheUpStaircaseEvenOnTheDownStaircase)
 TEST_F (LevelTest, BonesReplaceANewLevelWhenTheDrawIsAboveSevenTenths)
 {
     registries.item<standIn::Trinket>();
-    LevelMap memory, level;
+    Level bones;
+    auto& level = bones.map;
     level.fill (Floor);
     level.setUpstairs (5, 6);
     level.setDownstairs (7, 8);
-    juce::OwnedArray<Item> items;
-    items.add (new standIn::Trinket());
-    juce::OwnedArray<Monster> noMonsters;
-    juce::OwnedArray<Scenery> noScenery;
-    LevelStore().saveLevel (memory, level, items, noMonsters, noScenery, 2, true);
+    bones.items.add (new standIn::Trinket());
+    LevelStore().saveLevel (bones, 2, true);
 
     GameRandom::script ({ 0.7 });
     engine->goDownstairs();
@@ -685,23 +684,21 @@ TEST_F (LevelTest, BonesReplaceANewLevelWhenTheDrawIsAboveSevenTenths)
 
     EXPECT_EQ (engine->levelNumber, 2);
     EXPECT_EQ (total ("Old Map"), 2);
-    EXPECT_EQ (drawMap (*engine->levelMap), drawMap (level));
+    EXPECT_EQ (drawMap (engine->level.map), drawMap (level));
     EXPECT_EQ (player().x, 5);
     EXPECT_EQ (player().y, 6);
-    ASSERT_EQ (engine->floorItems.size(), 1);
+    ASSERT_EQ (engine->level.items.size(), 1);
     EXPECT_FALSE (getUserFolder().getChildFile ("lev2.bon").exists()) << "bones are met once";
 }
 
 TEST_F (LevelTest, BonesAreAlsoFoundOnTheWayUp)
 {
-    LevelMap memory, level;
+    Level bones;
+    auto& level = bones.map;
     level.fill (Wall);
     level.setTile (2, 2, Floor);
     level.setDownstairs (2, 2);
-    juce::OwnedArray<Item> noItems;
-    juce::OwnedArray<Monster> noMonsters;
-    juce::OwnedArray<Scenery> noScenery;
-    LevelStore().saveLevel (memory, level, noItems, noMonsters, noScenery, 6, true);
+    LevelStore().saveLevel (bones, 6, true);
 
     // Level 8 is reached by a jump, level 7 is the first level kept under that number, and above
     // it only the bones are stored.
@@ -711,7 +708,7 @@ TEST_F (LevelTest, BonesAreAlsoFoundOnTheWayUp)
     engine->goUpstairs();
 
     EXPECT_EQ (engine->levelNumber, 6);
-    EXPECT_EQ (drawMap (*engine->levelMap), drawMap (level));
+    EXPECT_EQ (drawMap (engine->level.map), drawMap (level));
     EXPECT_EQ (player().x, 2);
     EXPECT_EQ (player().y, 2);
     EXPECT_FALSE (getUserFolder().getChildFile ("lev6.bon").exists());
@@ -753,13 +750,13 @@ class TutorialTest : public LevelTest
 protected:
     void expectOpenRoom (int upX, int upY, int downX, int downY)
     {
-        EXPECT_EQ (drawMap (*engine->levelMap), drawMap (*MapMaker().makeOpenRoom()));
-        EXPECT_EQ (engine->levelMap->upstairsX, upX);
-        EXPECT_EQ (engine->levelMap->upstairsY, upY);
-        EXPECT_EQ (engine->levelMap->downstairsX, downX);
-        EXPECT_EQ (engine->levelMap->downstairsY, downY);
+        EXPECT_EQ (drawMap (engine->level.map), drawMap (*MapMaker().makeOpenRoom()));
+        EXPECT_EQ (engine->level.map.upstairsX, upX);
+        EXPECT_EQ (engine->level.map.upstairsY, upY);
+        EXPECT_EQ (engine->level.map.downstairsX, downX);
+        EXPECT_EQ (engine->level.map.downstairsY, downY);
         expectMemoryFollowsTheLevel();
-        EXPECT_TRUE (isBlank (*engine->memoryMap));
+        EXPECT_TRUE (isBlank (engine->level.memory));
         EXPECT_EQ (player().x, 12);
         EXPECT_EQ (player().y, 8);
     }
@@ -803,13 +800,13 @@ TEST_F (TutorialTest, RoomOneTeachesWithSigns)
     EXPECT_EQ (engine->levelNumber, 1);
     expectOpenRoom (-1, -1, 9, 14);
     EXPECT_EQ (player().turns, turns + 1);
-    expectSigns (roomOneSigns, signsAmong (engine->scenery));
+    expectSigns (roomOneSigns, signsAmong (engine->level.scenery));
 
     // The bush is made as itself, so it stands among the signs even when no kinds exist.
-    ASSERT_EQ (engine->scenery.size(), 13);
-    EXPECT_TRUE (isA<Bush> (engine->scenery[10]));
-    EXPECT_TRUE (engine->floorItems.isEmpty()) << "no item kinds exist to lay out";
-    EXPECT_TRUE (engine->monsters.isEmpty());
+    ASSERT_EQ (engine->level.scenery.size(), 13);
+    EXPECT_TRUE (isA<Bush> (engine->level.scenery[10]));
+    EXPECT_TRUE (engine->level.items.isEmpty()) << "no item kinds exist to lay out";
+    EXPECT_TRUE (engine->level.monsters.isEmpty());
     EXPECT_TRUE (storedFiles().isEmpty());
     EXPECT_EQ (total ("New Map") + total ("Item Born") + total ("Scenery Born"), 0);
 }
@@ -821,7 +818,7 @@ TEST_F (TutorialTest, RoomOneLaysOutItsItemsAndBushWhenTheKindsExist)
 
     engine->startTutorial (true);
 
-    ASSERT_EQ (engine->floorItems.size(), 3);
+    ASSERT_EQ (engine->level.items.size(), 3);
     const struct
     {
         const char* name;
@@ -830,21 +827,21 @@ TEST_F (TutorialTest, RoomOneLaysOutItsItemsAndBushWhenTheKindsExist)
 
     for (int i = 0; i < 3; ++i)
     {
-        EXPECT_EQ (engine->floorItems[i]->name, items[i].name);
-        EXPECT_EQ (engine->floorItems[i]->x, items[i].x);
-        EXPECT_EQ (engine->floorItems[i]->y, items[i].y);
+        EXPECT_EQ (engine->level.items[i]->name, items[i].name);
+        EXPECT_EQ (engine->level.items[i]->x, items[i].x);
+        EXPECT_EQ (engine->level.items[i]->y, items[i].y);
     }
 
     EXPECT_EQ (testCalls(), juce::StringArray ({ "identify Irn Bru 1" })) << "only the Irn Bru is made known";
 
     // The bush stands between the dancing sign and the berry sign.
-    ASSERT_EQ (engine->scenery.size(), 13);
-    EXPECT_EQ (engine->scenery[10]->name, "Bush");
-    EXPECT_TRUE (isA<Bush> (engine->scenery[10])) << "the game's bush, not the registry's stand-in";
-    EXPECT_EQ (engine->scenery[10]->x, 13);
-    EXPECT_EQ (engine->scenery[10]->y, 14);
-    EXPECT_EQ (engine->scenery[9]->extraText, roomOneSigns[9].text);
-    EXPECT_EQ (engine->scenery[11]->extraText, roomOneSigns[10].text);
+    ASSERT_EQ (engine->level.scenery.size(), 13);
+    EXPECT_EQ (engine->level.scenery[10]->name, "Bush");
+    EXPECT_TRUE (isA<Bush> (engine->level.scenery[10])) << "the game's bush, not the registry's stand-in";
+    EXPECT_EQ (engine->level.scenery[10]->x, 13);
+    EXPECT_EQ (engine->level.scenery[10]->y, 14);
+    EXPECT_EQ (engine->level.scenery[9]->extraText, roomOneSigns[9].text);
+    EXPECT_EQ (engine->level.scenery[11]->extraText, roomOneSigns[10].text);
     EXPECT_EQ (total ("Item Born") + total ("Scenery Born"), 0);
 }
 
@@ -858,21 +855,21 @@ TEST_F (TutorialTest, GoingDownLeadsToRoomTwoWithoutStoringAnything)
 
     EXPECT_EQ (engine->levelNumber, 1);
     expectOpenRoom (12, 8, -1, -1);
-    expectSigns (roomTwoSigns, engine->scenery);
-    EXPECT_TRUE (engine->floorItems.isEmpty());
-    ASSERT_EQ (engine->monsters.size(), 1);
-    EXPECT_EQ (engine->monsters[0]->name, "Snail");
-    EXPECT_TRUE (isA<Snail> (engine->monsters[0])) << "the game's snail, not the registry's stand-in";
-    EXPECT_EQ (engine->monsters[0]->x, 23);
-    EXPECT_EQ (engine->monsters[0]->y, 8);
+    expectSigns (roomTwoSigns, engine->level.scenery);
+    EXPECT_TRUE (engine->level.items.isEmpty());
+    ASSERT_EQ (engine->level.monsters.size(), 1);
+    EXPECT_EQ (engine->level.monsters[0]->name, "Snail");
+    EXPECT_TRUE (isA<Snail> (engine->level.monsters[0])) << "the game's snail, not the registry's stand-in";
+    EXPECT_EQ (engine->level.monsters[0]->x, 23);
+    EXPECT_EQ (engine->level.monsters[0]->y, 8);
     EXPECT_EQ (player().turns, turns + 1);
     EXPECT_TRUE (storedFiles().isEmpty());
     EXPECT_EQ (total ("New Map") + total ("Old Map") + total ("Monster Born"), 0);
 
     // Going down again builds room two afresh; going up ends the tutorial.
     engine->goDownstairs();
-    EXPECT_EQ (engine->monsters.size(), 1);
-    EXPECT_EQ (engine->scenery.size(), 4);
+    EXPECT_EQ (engine->level.monsters.size(), 1);
+    EXPECT_EQ (engine->level.scenery.size(), 4);
 
     engine->goUpstairs();
     EXPECT_TRUE (engine->gameOver);
@@ -895,5 +892,5 @@ TEST_F (TutorialTest, NoWanderingMonstersComeInTheTutorial)
     for (int i = 0; i < 300; ++i)
         engine->restPlayer();
 
-    EXPECT_TRUE (engine->monsters.isEmpty());
+    EXPECT_TRUE (engine->level.monsters.isEmpty());
 }

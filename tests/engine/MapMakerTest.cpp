@@ -51,6 +51,7 @@ std::set<std::pair<int, int>> reachable (const LevelMap& map, int startX, int st
 }
 
 const Picture openRoomPicture = {
+    // clang-format off
     "#########################",
     "##.....................##",
     "#.......................#",
@@ -68,8 +69,10 @@ const Picture openRoomPicture = {
     "##.....................##",
     "#########################",
 };
+// clang-format on
 
 const Picture vaultPicture = {
+    // clang-format off
     "#########################",
     "#........#######........#",
     "#......#.#######.#......#",
@@ -87,6 +90,7 @@ const Picture vaultPicture = {
     "#........#######........#",
     "#########################",
 };
+// clang-format on
 } // namespace
 
 //==============================================================================
@@ -226,6 +230,7 @@ TEST (MapMaker, ASealedPocketIsJoinedToTheNearestReachableFloor)
         const char* label;
         Picture before, after;
     } cases[] = {
+        // clang-format off
         { "a room beside the ladder's, one wall apart",
           { "#########",
             "#>..#..<#",
@@ -254,6 +259,7 @@ TEST (MapMaker, ASealedPocketIsJoinedToTheNearestReachableFloor)
             "#>.###",
             "###.<#" } },
     };
+    // clang-format on
 
     for (auto& c : cases)
     {
@@ -272,6 +278,7 @@ TEST (MapMaker, ASealedPocketIsJoinedToTheNearestReachableFloor)
 TEST (MapMaker, RandomMapFromKnownDrawsRunsDownLeftAndUp)
 {
     GameRandom::script ({
+        // clang-format off
         0,                                                              // rooms: bound 6
         5, 1, 0, 0, 0, 5, 1, 0, 0, 0, 5, 1, 0, 0, 0,                     // three rooms at (6, 2), 4 x 4
         5, 1, 0, 0, 0, 5, 1, 0, 0, 0, 5, 1, 0, 0, 0,                     // three more; 6 is not below 6
@@ -280,10 +287,12 @@ TEST (MapMaker, RandomMapFromKnownDrawsRunsDownLeftAndUp)
         0, 0, 5, 1,                                                     // up: (1, 1) is wall, (6, 2)
         5, 1, 0, 0, 19, 12,                                             // down: (6, 2) taken, (1, 1) wall, (20, 13)
     });
+    // clang-format on
 
     auto map = MapMaker().makeRandomMap();
 
     const Picture expected = {
+        // clang-format off
         "#########################",
         "#######..################",
         "####.................####",
@@ -301,6 +310,7 @@ TEST (MapMaker, RandomMapFromKnownDrawsRunsDownLeftAndUp)
         "##....###################",
         "#########################",
     };
+    // clang-format on
 
     EXPECT_EQ (drawMap (*map), expected);
     EXPECT_EQ (map->upstairsX, 6);
@@ -315,6 +325,7 @@ TEST (MapMaker, RandomMapFromKnownDrawsRunsDownLeftAndUp)
 TEST (MapMaker, RandomMapFromKnownDrawsStopsCorridorsOnFloorAndRedrawsBounds)
 {
     const std::initializer_list<double> draws = {
+        // clang-format off
         4,                    // rooms: first bound (only tested to be positive)
         0, 0, 0, 0, 0,        // A at (1, 1), 4 x 4; bound 6
         0, 9, 1, 0, 0,        // B at (1, 10), 5 x 4
@@ -328,11 +339,13 @@ TEST (MapMaker, RandomMapFromKnownDrawsStopsCorridorsOnFloorAndRedrawsBounds)
         0, 0,                 // up (1, 1)
         0, 0, 21, 13,         // down: (1, 1) taken, (22, 14)
     };
+    // clang-format on
 
     GameRandom::script (draws);
     auto map = MapMaker().carveRandomMap();
 
     const Picture expected = {
+        // clang-format off
         "#########################",
         "#......................##",
         "#.....################.##",
@@ -350,6 +363,7 @@ TEST (MapMaker, RandomMapFromKnownDrawsStopsCorridorsOnFloorAndRedrawsBounds)
         "#.......................#",
         "#########################",
     };
+    // clang-format on
 
     EXPECT_EQ (drawMap (*map), expected);
     EXPECT_EQ (map->upstairsX, 1);
@@ -373,6 +387,7 @@ TEST (MapMaker, RandomMapFromKnownDrawsStopsCorridorsOnFloorAndRedrawsBounds)
 TEST (MapMaker, RandomMapFromKnownDrawsLeavesEdgesAndSkipsTheRowBelowTheCursor)
 {
     GameRandom::script ({
+        // clang-format off
         0,                 // rooms: bound 6
         0, 12, 0, 0, 0,    // Q at (1, 13), 4 x 4 cut to 4 x 2
         2, 1, 0, 0, 0,     // R at (3, 2), 4 x 4
@@ -385,10 +400,12 @@ TEST (MapMaker, RandomMapFromKnownDrawsLeavesEdgesAndSkipsTheRowBelowTheCursor)
         0, 12,             // up (1, 13)
         2, 2,              // down (3, 3)
     });
+    // clang-format on
 
     auto map = MapMaker().makeRandomMap();
 
     const Picture expected = {
+        // clang-format off
         "#########################",
         "####..###################",
         "###...................###",
@@ -406,6 +423,7 @@ TEST (MapMaker, RandomMapFromKnownDrawsLeavesEdgesAndSkipsTheRowBelowTheCursor)
         "#....####################",
         "#########################",
     };
+    // clang-format on
 
     EXPECT_EQ (drawMap (*map), expected);
     EXPECT_EQ (map->upstairsX, 1);

@@ -11,12 +11,14 @@ namespace
 // The wanderer in the middle of a small room; 'o' an orc to its right, 'r' a rat in a corner
 // that only shows when the monsters have had their turn.
 const std::vector<std::string> room = {
+    // clang-format off
     "#######",
     "#r....#",
     "#..@o.#",
     "#.....#",
     "#######",
 };
+// clang-format on
 
 class ActionTest : public ScenarioTest
 {
@@ -57,7 +59,7 @@ TEST_F (ActionTest, WalkingEveryDirectionMovesOneStep)
         { 5, 4, 3 }, { 6, 2, 1 }, { 7, 4, 1 }, { 8, 3, 2 }, { -1, 3, 2 },
     };
 
-    engine->monsters.removeObject (&orc());
+    engine->level.monsters.removeObject (&orc());
 
     for (auto& c : cases)
     {
@@ -87,7 +89,7 @@ TEST_F (ActionTest, WalkingCountsATurnAndLetsTheMonstersAct)
 
 TEST_F (ActionTest, WalkingIntoRockOrTheVoidTakesNoTurnButTheMonstersAct)
 {
-    engine->levelMap->setTile (3, 3, Blank);
+    engine->level.map.setTile (3, 3, Blank);
     player().y = 1;
 
     for (auto direction : { 1, 6, 7 }) // the wall above
@@ -136,9 +138,9 @@ TEST_F (ActionTest, ArrivalNotesUseTheTrueNameOnceTheKindIsKnown)
 TEST_F (ActionTest, ADrunkWandererStaggersOverTheRememberedFloor)
 {
     // The memory knows only two floor cells around the wanderer: (2, 1) and (4, 3).
-    engine->memoryMap->fill (Blank);
-    engine->memoryMap->setTile (2, 1, Floor);
-    engine->memoryMap->setTile (4, 3, Floor);
+    engine->level.memory.fill (Blank);
+    engine->level.memory.setTile (2, 1, Floor);
+    engine->level.memory.setTile (4, 3, Floor);
     player().drunkenness = 11;
 
     GameRandom::script ({ 0.2, 1, 0.0 }); // stagger, to the second cell; then no newcomer
@@ -219,7 +221,7 @@ TEST_F (ActionTest, AKillIsReportedAtOnceAndTheOthersActAfterIt)
 
     engine->movePlayer (3);
 
-    EXPECT_FALSE (engine->monsters.contains (orcPointer));
+    EXPECT_FALSE (engine->level.monsters.contains (orcPointer));
     EXPECT_EQ (messages(), juce::StringArray ({ "You bash the Orc with your fists...", "The Orc was killed.",
                                                 "The Rat acts." }));
     EXPECT_EQ (testCalls(), juce::StringArray ({ "death Orc", "act Rat" }));
@@ -392,10 +394,10 @@ TEST_F (ActionTest, KillingTwoOctopusesMayBringAPsychedelicOne)
 
     EXPECT_EQ (total ("Killed Octopus"), 2);
     EXPECT_EQ (total ("Dreamt of colours and swirls"), 1);
-    EXPECT_EQ (engine->monsters.getLast()->name, "Psychedelic Octopus");
-    EXPECT_TRUE (isA<PsychedelicOctopus> (engine->monsters.getLast()));
-    EXPECT_EQ (engine->monsters.getLast()->x, 2);
-    EXPECT_EQ (engine->monsters.getLast()->y, 1);
+    EXPECT_EQ (engine->level.monsters.getLast()->name, "Psychedelic Octopus");
+    EXPECT_TRUE (isA<PsychedelicOctopus> (engine->level.monsters.getLast()));
+    EXPECT_EQ (engine->level.monsters.getLast()->x, 2);
+    EXPECT_EQ (engine->level.monsters.getLast()->y, 1);
     EXPECT_TRUE (messages().contains ("A Psychedelic Octopus has appeared!"));
 }
 
@@ -439,8 +441,8 @@ TEST_F (ActionTest, PickingUpTakesEverythingOnTheCellInOrder)
     EXPECT_EQ (player().inventory.size(), 2);
     EXPECT_EQ (player().inventory[0], rope);
     EXPECT_EQ (player().inventory[1], lamp);
-    EXPECT_EQ (engine->floorItems.size(), 1);
-    EXPECT_EQ (engine->floorItems[0], elsewhere);
+    EXPECT_EQ (engine->level.items.size(), 1);
+    EXPECT_EQ (engine->level.items[0], elsewhere);
     EXPECT_EQ (messages(), juce::StringArray ({ "Picked up; Rope, Lamp", "The Rat acts." }));
     EXPECT_EQ (player().turns, 2);
     EXPECT_EQ (total ("Picked Up"), 1);
@@ -454,7 +456,7 @@ TEST_F (ActionTest, AFullRucksackLeavesTheItemsOnTheFloorButTheMonstersStillAct)
     engine->pickUpHere();
 
     EXPECT_EQ (player().inventory.size(), 12);
-    EXPECT_TRUE (engine->floorItems.contains (rope));
+    EXPECT_TRUE (engine->level.items.contains (rope));
     EXPECT_EQ (rope->x, 3);
     EXPECT_EQ (messages(), juce::StringArray ({ "You're not strong enough to carry any more stuff.", "The Rat acts." }));
     EXPECT_EQ (total ("Picked Up"), 1);
@@ -471,8 +473,8 @@ TEST_F (ActionTest, WhatDoesNotFitStaysOnTheFloor)
 
     EXPECT_TRUE (player().carries (rope));
     EXPECT_FALSE (player().carries (lamp));
-    ASSERT_EQ (engine->floorItems.size(), 1);
-    EXPECT_EQ (engine->floorItems[0], lamp);
+    ASSERT_EQ (engine->level.items.size(), 1);
+    EXPECT_EQ (engine->level.items[0], lamp);
     EXPECT_EQ (messages()[0], "Picked up; Rope");
 }
 
@@ -517,7 +519,7 @@ TEST_F (ActionTest, DroppingPutsTheItemOnTheWanderersCell)
     engine->dropItem (first);
 
     EXPECT_FALSE (player().carries (first));
-    EXPECT_EQ (engine->floorItems.getLast(), first);
+    EXPECT_EQ (engine->level.items.getLast(), first);
     EXPECT_EQ (first->x, 3);
     EXPECT_EQ (first->y, 2);
     EXPECT_EQ (player().getWielded(), second);
@@ -600,7 +602,7 @@ TEST_F (ActionTest, ApplyingToAMonsterUsesTheFirstOneOnTheCell)
     auto* second = new TestMonster ("Goblin");
     second->x = 4;
     second->y = 2;
-    engine->monsters.add (second);
+    engine->level.monsters.add (second);
     auto* wand = carry (new TestItem ("Wand", "Stick", 2));
 
     engine->applyItemToMonster (4, 2, wand);

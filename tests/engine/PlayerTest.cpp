@@ -15,12 +15,14 @@ int total (const juce::String& counterName) { return CounterManager::getInstance
 /** A small walled room of floor. */
 std::unique_ptr<LevelMap> openFloor()
 {
+    // clang-format off
     return mapFromPicture ({ "#########",
                              "#.......#",
                              "#.......#",
                              "#.......#",
                              "#.......#",
                              "#########" });
+    // clang-format on
 }
 
 class PlayerTest : public testing::Test
@@ -88,8 +90,8 @@ TEST (Player, AFreshGameHasHadOneTurnAndOnePoint)
     GameEngine engine;
     EXPECT_EQ (engine.player.turns, 1);
     EXPECT_EQ (engine.player.score, 1);
-    EXPECT_EQ (engine.player.x, engine.levelMap->upstairsX);
-    EXPECT_EQ (engine.player.y, engine.levelMap->upstairsY);
+    EXPECT_EQ (engine.player.x, engine.level.map.upstairsX);
+    EXPECT_EQ (engine.player.y, engine.level.map.upstairsY);
 }
 
 //==============================================================================
@@ -243,10 +245,12 @@ TEST_F (PlayerTest, ADrawAtOrAboveTheDrunkenShareStepsStraight)
 
 TEST_F (PlayerTest, StaggeringOnlyConsidersFloorInTheGivenMap)
 {
+    // clang-format off
     auto map = mapFromPicture ({ "#####",
                                  "# ###",
                                  "##..#",
                                  "#.###" });
+    // clang-format on
     player->x = 2;
     player->y = 2;
     player->drunkenness = 11;
@@ -260,9 +264,11 @@ TEST_F (PlayerTest, StaggeringOnlyConsidersFloorInTheGivenMap)
 
 TEST_F (PlayerTest, StaggeringWithNowhereToGoStaysPutAndStillEndsTheTurn)
 {
+    // clang-format off
     auto map = mapFromPicture ({ "###",
                                  "#.#",
                                  "###" });
+    // clang-format on
     player->x = 1;
     player->y = 1;
     player->drunkenness = 11;
@@ -636,9 +642,11 @@ class DanceTest : public ScenarioTest,
 TEST_P (DanceTest, EveryDanceHasItsOwnWordsAndCounters)
 {
     auto& dance = GetParam();
+    // clang-format off
     setLevel ({ "#####",
                 "#.@.#",
                 "#####" });
+    // clang-format on
 
     auto turns = engine->player.turns;
     GameRandom::script ({ (double) dance.k });
@@ -682,6 +690,7 @@ TEST_F (BikiniWhaleTest, ArrivesOnTheFirstRememberedFloorAroundTheDancer)
 
     // The dancer at (5, 5); the 7 x 7 square runs from (2, 2) to (8, 8). The first remembered
     // floor reading row by row is (6, 3): the level's floor at (3, 2) is not in the memory.
+    // clang-format off
     setLevel ({ "##########",
                 "#........#",
                 "#........#",
@@ -693,20 +702,21 @@ TEST_F (BikiniWhaleTest, ArrivesOnTheFirstRememberedFloorAroundTheDancer)
                 "#........#",
                 "##########" },
               {}, false);
-    engine->memoryMap->setTile (6, 3, Floor);
-    engine->memoryMap->setTile (2, 4, Floor);
-    engine->memoryMap->setTile (1, 1, Floor); // outside the square
+    // clang-format on
+    engine->level.memory.setTile (6, 3, Floor);
+    engine->level.memory.setTile (2, 4, Floor);
+    engine->level.memory.setTile (1, 1, Floor); // outside the square
 
     GameRandom::script ({ 7, 0.75 }); // the whale's dance; a high draw makes the whale male
     engine->player.dance (*engine);
 
-    ASSERT_EQ (engine->monsters.size(), 1);
-    EXPECT_EQ (engine->monsters[0]->name, "Bikini Whale");
-    EXPECT_TRUE (isA<BikiniWhale> (engine->monsters[0]));
-    EXPECT_EQ (engine->monsters[0]->gender, 1);
+    ASSERT_EQ (engine->level.monsters.size(), 1);
+    EXPECT_EQ (engine->level.monsters[0]->name, "Bikini Whale");
+    EXPECT_TRUE (isA<BikiniWhale> (engine->level.monsters[0]));
+    EXPECT_EQ (engine->level.monsters[0]->gender, 1);
     EXPECT_EQ (GameRandom::scriptedLeft(), 0);
-    EXPECT_EQ (engine->monsters[0]->x, 6);
-    EXPECT_EQ (engine->monsters[0]->y, 3);
+    EXPECT_EQ (engine->level.monsters[0]->x, 6);
+    EXPECT_EQ (engine->level.monsters[0]->y, 3);
     EXPECT_EQ (messages(), juce::StringArray ({ "You do a little dance...", "HERE COMES A BIKINI WHALE!!!",
                                                 "A Bikini Whale has appeared!" }));
     EXPECT_EQ (total ("Monster Born"), 1);
@@ -715,30 +725,34 @@ TEST_F (BikiniWhaleTest, ArrivesOnTheFirstRememberedFloorAroundTheDancer)
 TEST_F (BikiniWhaleTest, MayArriveOnTheDancersOwnCell)
 {
     registries.monster<standIn::BikiniWhale>();
+    // clang-format off
     setLevel ({ "#####",
                 "#.@.#",
                 "#####" },
               {}, false);
-    engine->memoryMap->setTile (2, 1, Floor);
+    // clang-format on
+    engine->level.memory.setTile (2, 1, Floor);
 
     GameRandom::script ({ 7 });
     engine->player.dance (*engine);
 
-    ASSERT_EQ (engine->monsters.size(), 1);
-    EXPECT_EQ (engine->monsters[0]->x, 2);
-    EXPECT_EQ (engine->monsters[0]->y, 1);
+    ASSERT_EQ (engine->level.monsters.size(), 1);
+    EXPECT_EQ (engine->level.monsters[0]->x, 2);
+    EXPECT_EQ (engine->level.monsters[0]->y, 1);
 }
 
 TEST_F (BikiniWhaleTest, StaysAwayWhenNoFloorIsRemembered)
 {
     registries.monster<standIn::BikiniWhale>();
+    // clang-format off
     setLevel ({ "#####",
                 "#.@.#",
                 "#####" },
               {}, false);
+    // clang-format on
 
     GameRandom::script ({ 7 });
     engine->player.dance (*engine);
-    EXPECT_EQ (engine->monsters.size(), 0);
+    EXPECT_EQ (engine->level.monsters.size(), 0);
     EXPECT_EQ (total ("Bikini Whale"), 1);
 }

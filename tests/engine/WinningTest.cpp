@@ -14,8 +14,8 @@ namespace
 {
 void standOnUpStaircase (GameEngine& engine)
 {
-    engine.player.x = engine.levelMap->upstairsX;
-    engine.player.y = engine.levelMap->upstairsY;
+    engine.player.x = engine.level.map.upstairsX;
+    engine.player.y = engine.level.map.upstairsY;
 }
 
 const juce::StringArray& pending() { return MessageLog::getInstance().getPending(); }

@@ -92,9 +92,11 @@ TEST (CounterManager, ListsEveryCounterInCodeUnitOrder)
 
 TEST (CounterManager, OrderIsByUtf16CodeUnitsNotByLetters)
 {
+    // clang-format off
     auto grin = juce::String (juce::CharPointer_UTF8 ("\xf0\x9f\x98\x80"));      // U+1F600, two code units
     auto replacement = juce::String (juce::CharPointer_UTF8 ("\xef\xbf\xbd"));  // U+FFFD
     auto umlaut = juce::String (juce::CharPointer_UTF8 ("\xc3\x84rger"));       // "Ärger"
+    // clang-format on
 
     for (auto& name : { replacement, umlaut, grin, juce::String ("apple"), juce::String ("Zebra"), juce::String ("Zebr") })
         counters().add (name, 2);
@@ -138,11 +140,13 @@ TEST (CounterManager, AListenerHearsEveryMultipleOfItsPeriodWithTheAmountAdded)
     counters().addListener ("Examine", 2, &listener);
     EXPECT_EQ (listed(), juce::StringArray ({ "Examine 0\r\n" })) << "listening makes the counter";
 
+    // clang-format off
     counters().add ("Examine");       // 1
     counters().add ("Examine");       // 2
     counters().add ("Examine", 3);    // 5
     counters().add ("Examine", 3);    // 8
     counters().add ("Examine", 2);    // 10
+    // clang-format on
     counters().add ("Other", 2);
 
     EXPECT_EQ (listener.calls, juce::StringArray ({ "Examine 1", "Examine 3", "Examine 2" }));
@@ -360,11 +364,13 @@ TEST_F (HighScoreTest, DamagedFilesGiveWhatCanBeRead)
 TEST_F (HighScoreTest, GarbageNeverCrashes)
 {
     std::vector<std::vector<unsigned char>> garbage = {
+        // clang-format off
         { 5, 0, 0, 0, 0xff, 0xfe, 0x80, 0xc3 },       // broken sequences running into the end
         { 5, 0, 0, 0, 0xf0, 0x9f },                   // a cut four-byte sequence at the end
         { 5, 0, 0, 0, 0xe2, 0, 'x' },
         { 0x80, 0x80, 0x80, 0x80, 0xc0, 0xaf, 0 },
     };
+    // clang-format on
 
     juce::Random random (99);
 

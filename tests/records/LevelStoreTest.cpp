@@ -20,20 +20,19 @@ juce::StringArray storedFiles()
     return names;
 }
 
-/** A level as the store sees it: two maps and three lists. */
+/** A level as the store sees it, its parts under short names: two maps and three lists. */
 struct StoredLevel
 {
-    LevelMap memory, level;
-    juce::OwnedArray<Item> items;
-    juce::OwnedArray<Monster> monsters;
-    juce::OwnedArray<Scenery> scenery;
+    Level whole;
+    LevelMap& memory = whole.memory;
+    LevelMap& level = whole.map;
+    juce::OwnedArray<Item>& items = whole.items;
+    juce::OwnedArray<Monster>& monsters = whole.monsters;
+    juce::OwnedArray<Scenery>& scenery = whole.scenery;
 
-    void save (int number, bool bones = false) const
-    {
-        LevelStore().saveLevel (memory, level, items, monsters, scenery, number, bones);
-    }
+    void save (int number, bool bones = false) const { LevelStore().saveLevel (whole, number, bones); }
 
-    void load (int number) { LevelStore().loadLevel (number, memory, level, items, monsters, scenery); }
+    void load (int number) { LevelStore().loadLevel (number, whole); }
 
     /** Maps that no file would hold, so that every cell a load writes shows. */
     void fillWithMarkers()
@@ -393,6 +392,7 @@ TEST_F (LevelStoreTest, TheAttackedFlagIsReadFromItsFirstLetter)
         const char* attribute;
         bool attacked;
     } cases[] = {
+        // clang-format off
         { "attackedByPlayer=\"1\"", true },     { "attackedByPlayer=\"true\"", true },
         { "attackedByPlayer=\"True\"", true },  { "attackedByPlayer=\"yes\"", true },
         { "attackedByPlayer=\"Y\"", true },     { "attackedByPlayer=\"  1\"", true },
@@ -400,6 +400,7 @@ TEST_F (LevelStoreTest, TheAttackedFlagIsReadFromItsFirstLetter)
         { "attackedByPlayer=\"no\"", false },   { "attackedByPlayer=\"\"", false },
         { "attackedByPlayer=\"2\"", false },    { "", false },
     };
+    // clang-format on
 
     for (auto& c : cases)
     {

@@ -16,7 +16,7 @@
 
 namespace
 {
-// The pictures the application loads by name (app/MapView.cpp, app/MainPanel.cpp,
+// The pictures the application loads by name (engine/LevelTheme.cpp, app/MapView.cpp, app/MainPanel.cpp,
 // app/QuilletLAF.cpp, app/StupidWindow.cpp); icon.png is the application's small icon, given to
 // the build in CMakeLists.txt.
 // clang-format off

@@ -42,6 +42,7 @@ std::vector<std::string> drawMap (const LevelMap& map)
 const std::vector<std::string>& hallWithStairs()
 {
     static const std::vector<std::string> hall = {
+        // clang-format off
         "#########################",
         "#.......................#",
         "#..<....................#",
@@ -59,6 +60,7 @@ const std::vector<std::string>& hallWithStairs()
         "#....#..................#",
         "#########################",
     };
+    // clang-format on
 
     return hall;
 }
@@ -82,9 +84,9 @@ void ScenarioTest::SetUp()
     // The test decides which kinds exist; what the engine registered is put away until the end.
     registries.clearAll();
 
-    engine->floorItems.clear();
-    engine->monsters.clear();
-    engine->scenery.clear();
+    engine->level.items.clear();
+    engine->level.monsters.clear();
+    engine->level.scenery.clear();
     engine->player.inventory.clear();
     engine->player.wieldedIndex = -1;
 
@@ -107,7 +109,7 @@ void ScenarioTest::TearDown()
 void ScenarioTest::setLevel (const std::vector<std::string>& rows, const std::map<char, CreatureSetup>& creatures,
                              bool memoryMirrors)
 {
-    engine->monsters.clear();
+    engine->level.monsters.clear();
     lettered.clear();
 
     auto level = mapFromPicture (rows);
@@ -140,7 +142,7 @@ void ScenarioTest::setLevel (const std::vector<std::string>& rows, const std::ma
                 auto* monster = new TestMonster (setup.name, setup.traits, setup.health, setup.actionCost);
                 monster->x = x;
                 monster->y = y;
-                engine->monsters.add (monster);
+                engine->level.monsters.add (monster);
 
                 if (lettered.count (symbol) == 0)
                     lettered[symbol] = monster;
@@ -158,8 +160,8 @@ void ScenarioTest::setLevel (const std::vector<std::string>& rows, const std::ma
     memory->setUpstairs (level->upstairsX, level->upstairsY);
     memory->setDownstairs (level->downstairsX, level->downstairsY);
 
-    engine->levelMap = std::move (level);
-    engine->memoryMap = std::move (memory);
+    engine->level.map = *level;
+    engine->level.memory = *memory;
 }
 
 TestMonster& ScenarioTest::creature (char letter)

@@ -67,7 +67,7 @@ protected:
     {
         item->x = x;
         item->y = y;
-        engine->floorItems.add (item);
+        engine->level.items.add (item);
         return item;
     }
 
@@ -76,7 +76,7 @@ protected:
     {
         piece->x = x;
         piece->y = y;
-        engine->scenery.add (piece);
+        engine->level.scenery.add (piece);
         return piece;
     }
 

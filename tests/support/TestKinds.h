@@ -104,6 +104,7 @@ public:
 // classes; registering their stand-ins shows that the engine does not ask the registry for them.
 // Each is a class of its own, as the factories need one class per kind.
 
+// clang-format off
 #define VUSKO_TEST_MONSTER_KIND(ClassName, shownName, rarity, minimumLevel, groups)                                   \
     class ClassName final : public TestMonster                                                                         \
     {                                                                                                                  \
@@ -125,6 +126,7 @@ public:
     public:                                                                                                            \
         ClassName() : TestScenery (shownName, rarity) {}                                                               \
     };
+// clang-format on
 
 namespace standIn
 {

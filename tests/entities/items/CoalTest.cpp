@@ -26,11 +26,11 @@ protected:
     void SetUp() override
     {
         RocksAndClothes::SetUp();
-        engine->monsters.clear();
+        engine->level.monsters.clear();
         planetaryEngine = new PlanetaryEngine();
         planetaryEngine->x = 2;
         planetaryEngine->y = 1;
-        engine->monsters.add (planetaryEngine);
+        engine->level.monsters.add (planetaryEngine);
     }
 
     /** Carries one new coal and feeds it to the engine next to the wanderer; returns the messages. */
@@ -48,9 +48,11 @@ protected:
 
 TEST_F (FeedingTheEngine, ThreeCoalsMakeItGurgleAndTheFourthSetsThePlanetTurning)
 {
+    // clang-format off
     EXPECT_EQ (feedOneCoal(), juce::StringArray ("The Engine gurgles contentedly...",
                                                  "The Black Rock was a piece of Coal!",
                                                  "The Coal crumbles to black dust."));
+    // clang-format on
     EXPECT_EQ (Coal::coalNeeded, 3);
 
     EXPECT_EQ (feedOneCoal(), engineGurgles);
@@ -112,11 +114,11 @@ TEST_F (FeedingTheEngine, TheEngineStaysAsHungryAcrossANewGame)
     engine = std::make_unique<GameEngine>();
     getMonsterConstructors() = MonsterRegistry();
     engine->player.inventory.clear();
-    engine->monsters.clear();
+    engine->level.monsters.clear();
     auto* newEngine = new PlanetaryEngine();
     newEngine->x = 2;
     newEngine->y = 1;
-    engine->monsters.add (newEngine);
+    engine->level.monsters.add (newEngine);
     engine->player.x = 1;
     engine->player.y = 1;
 

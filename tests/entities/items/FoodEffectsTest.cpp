@@ -83,6 +83,7 @@ constexpr auto eatUnknown = "You eat the Mystery Berry...";
 
 const std::vector<SelfCase> selfCases {
     // label                kind                       known  draws     health max  drunk sight messages
+    // clang-format off
     { "Whisky",             kind<Whisky>(),            false, { 0 },    21,    100, 2,    4,    { drinkUnknown, "You gained 1HP" } },
     { "WhiskyKnown",        kind<Whisky>(),            true,  { 2 },    21,    100, 2,    4,    { "You drink the Whisky...", "You gained 1HP" } },
     { "Ale",                kind<Ale>(),               false, { 0 },    21,    100, 2,    4,    { drinkUnknown, "You gained 1HP" } },
@@ -143,6 +144,7 @@ const std::vector<SelfCase> selfCases {
     { "Lettuce",            kind<Lettuce>(),           false, {},       21,    100, 0,    4,    { "You gained 1HP" } },
     { "Cabbage",            kind<Cabbage>(),           false, {},       21,    100, 0,    4,    { "You gained 1HP" } },
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P (Kinds, FoodOnSelf, testing::ValuesIn (selfCases), caseName<SelfCase>);
 
@@ -197,6 +199,7 @@ constexpr auto bashed = "That only seems to make it angry...";
 
 const std::vector<MonsterCase> monsterCases {
     // label                kind                       known  who  start draws   health messages
+    // clang-format off
     { "Whisky",             kind<Whisky>(),            false, 'd', 50,   {},     51,    { sipUnknown, "The Dog gained 1HP." } },
     { "WhiskyKnown",        kind<Whisky>(),            true,  'd', 50,   {},     51,    { "You give the Dog a sip of the Whisky...",
                                                                                           "The Dog gained 1HP." } },
@@ -271,6 +274,7 @@ const std::vector<MonsterCase> monsterCases {
     { "Lettuce",            kind<Lettuce>(),           false, 'd', 50,   {},     50,    { "You bash the Dog with the Lettuce...", bashed } },
     { "Cabbage",            kind<Cabbage>(),           false, 'f', 50,   {},     50,    { "You bash the Fire with the Cabbage...", bashed } },
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P (Kinds, FoodOnMonster, testing::ValuesIn (monsterCases), caseName<MonsterCase>);
 
@@ -316,6 +320,7 @@ constexpr auto squishy = "You make a squishy mess...";
 
 const std::vector<ItemCase> itemCases {
     // label               kind                       message
+    // clang-format off
     { "Whisky",            kind<Whisky>(),            silly },
     { "Ale",               kind<Ale>(),               silly },
     { "Lager",             kind<Lager>(),             silly },
@@ -362,6 +367,7 @@ const std::vector<ItemCase> itemCases {
     { "Lettuce",           kind<Lettuce>(),           silly },
     { "Cabbage",           kind<Cabbage>(),           silly },
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P (Kinds, FoodOnItem, testing::ValuesIn (itemCases), caseName<ItemCase>);
 

@@ -15,6 +15,7 @@ constexpr auto always = Identification::always;
 const std::vector<CatalogueRow>& foodCatalogue()
 {
     static const std::vector<CatalogueRow> rows {
+        // clang-format off
         { kind<Whisky>(),            "Whisky",             "Mystery Liquid",     0.725f, 1, learned },
         { kind<Ale>(),               "Ale",                "Mystery Liquid",     0.725f, 1, learned },
         { kind<Lager>(),             "Lager",              "Mystery Liquid",     0.725f, 1, learned },
@@ -63,6 +64,7 @@ const std::vector<CatalogueRow>& foodCatalogue()
         { kind<Lettuce>(),           "Lettuce",            "Lettuce",            0.65f,  1, always },
         { kind<Cabbage>(),           "Cabbage",            "Cabbage",            0.65f,  1, always },
     };
+    // clang-format on
 
     return rows;
 }
@@ -78,11 +80,13 @@ void FoodTest::SetUp()
 {
     ScenarioTest::SetUp();
 
+    // clang-format off
     setLevel ({ "#######",
                 "#.@d..#",
                 "#..f..#",
                 "#######" },
               { { 'd', { "Dog", "Pet", 50 } }, { 'f', { "Fire", "Incorporeal Fire", 50 } } });
+    // clang-format on
 
     // The creatures here only stand and watch, and none wanders in.
     engine->tutorial = true;

@@ -44,10 +44,12 @@ protected:
         forgetEveryRockGemAndShoe();
         Coal::resetCoalNeededForTests();
 
+        // clang-format off
         setLevel ({ "#####",
                     "#@m.#",
                     "#####" },
                   { { 'm', { "Test Monster", "", 50 } } });
+        // clang-format on
         player().health = player().maxHealth = 100;
     }
 

@@ -30,6 +30,7 @@ struct KindRow
 const std::vector<KindRow>& catalogue()
 {
     static const std::vector<KindRow> rows {
+        // clang-format off
         { make<ClawHammer>(),           "Claw Hammer",                  "Hammer",      0.8f,   200, " broke.",                       false, true },
         { make<Mallet>(),               "Mallet",                       "Hammer",      0.8f,   200, " broke.",                       false, true },
         { make<Sledgehammer>(),         "Sledgehammer",                 "Hammer",      0.8f,   200, " broke.",                       false, true },
@@ -59,6 +60,7 @@ const std::vector<KindRow>& catalogue()
         { make<Newspaper>(),            "Newspaper",                    "Mystery Document", 0.65f, 2, " disintegrated.",             false, true },
         { make<Plaster>(),              "Plaster",                      "Plaster",     0.65f,  1,   " is used up.",                  true,  true },
     };
+    // clang-format on
 
     return rows;
 }

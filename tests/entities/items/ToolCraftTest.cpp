@@ -24,6 +24,7 @@ struct ItemCase
 const std::vector<ItemCase>& itemCases()
 {
     static const std::vector<ItemCase> cases {
+        // clang-format off
         { "Claw Hammer",           make<ClawHammer>(),          "Not yet..." },
         { "Mallet",                make<Mallet>(),              "Not yet..." },
         { "Sledgehammer",          make<Sledgehammer>(),        "Not yet..." },
@@ -49,6 +50,7 @@ const std::vector<ItemCase>& itemCases()
         { "Broken Omniwhacker",    make<BrokenOmniwhacker>(),   "Not gonna happen." },
         { "Newspaper",             make<Newspaper>(),           "Maybe one day..." },
     };
+    // clang-format on
 
     return cases;
 }
@@ -158,9 +160,11 @@ TEST_F (ToolOnItem, AGirderAndBottledWaterMakeKnownIrnBruAndAreBothUsedUp)
 
     engine->applyItemToItem (girder, water);
 
+    // clang-format off
     EXPECT_EQ (messages(), juce::StringArray ({ "You made some Irn Bru!", "Picked up; Irn Bru", "The Girder is all gone.",
                                                 "The Mystery Liquid is all gone." }));
     EXPECT_EQ (testCalls(), juce::StringArray ({ "identify Irn Bru 1" }));
+    // clang-format on
     ASSERT_EQ (player().inventory.size(), 1);
     EXPECT_EQ (player().inventory[0]->name, "Irn Bru");
 }

@@ -211,6 +211,7 @@ const std::vector<SelfLookCase>& selfLookCases()
     const auto super = make<SuperMagnifyingGlass>();
 
     static const std::vector<SelfLookCase> cases {
+        // clang-format off
         { "nails",     plain, 0, 0, false, { "You realise you need to cut your nails." }, 0, 0, 0, false },
         { "hair",      plain, 1, 0, false, { "You realise you need to cut your hair." }, 0, 0, 0, false },
         { "clothes",   plain, 2, 0, false, { "Your clothes have gone out of fashion.", "You resolve to get some new ones next time you pass a Top Shop." }, 0, 0, 0, false },
@@ -226,6 +227,7 @@ const std::vector<SelfLookCase>& selfLookCases()
         { "gender 2",  plain, 8, 2, false, { "You feel content." }, 0, 0, 0, false },
         { "gender 3",  plain, 8, 3, false, { "You occasionally feel bewildered with the people around you." }, 0, 0, 0, false },
     };
+    // clang-format on
 
     return cases;
 }

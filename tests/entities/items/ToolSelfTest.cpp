@@ -27,6 +27,7 @@ struct SelfCase
 const std::vector<SelfCase>& selfCases()
 {
     static const std::vector<SelfCase> cases {
+        // clang-format off
         { "Claw Hammer",         make<ClawHammer>(),          false, { "You hammer yourself with the Hammer.  Ow!" },                         15,  1 },
         { "Mallet",              make<Mallet>(),              true,  { "You hammer yourself with the Mallet.  Ow!" },                         12,  1 },
         { "Sledgehammer",        make<Sledgehammer>(),        true,  { "You hammer yourself with the Sledgehammer.  Ow!" },                   18,  1 },
@@ -52,6 +53,7 @@ const std::vector<SelfCase>& selfCases()
         { "Newspaper",           make<Newspaper>(),           false, { "You read the Mystery Document.  Hmm...  Interesting." },              -1,  1 },
         { "Newspaper (known)",   make<Newspaper>(),           true,  { "You read the Newspaper.  Hmm...  Interesting." },                     -1,  1 },
     };
+    // clang-format on
 
     return cases;
 }
@@ -135,9 +137,11 @@ TEST_F (ToolOnSelf, ThePlasterOnAHealthyWandererDoesNothingButIsStillUsed)
 
 TEST_F (ToolOnSelf, AUsedUpToolIsTakenAwayWithItsMessageAndTheMonstersThenAct)
 {
+    // clang-format off
     setLevel ({ "#######",
                 "#.@.a.#",
                 "#######" });
+    // clang-format on
     creature ('a').announceActs = true;
     player().health = player().maxHealth = 1000;
 

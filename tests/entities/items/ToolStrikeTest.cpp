@@ -41,6 +41,7 @@ StrikeCase exactly (const char* label, MakeItem make, bool identified, const cha
 const std::vector<StrikeCase>& strikeCases()
 {
     static const std::vector<StrikeCase> cases {
+        // clang-format off
         upTo ("Claw Hammer",           make<ClawHammer>(),          false, "",                 "You hammer the Orc with the Hammer...",        16, 1),
         upTo ("Mallet",                make<Mallet>(),              true,  "",                 "You hammer the Orc with the Mallet...",        13, 1),
         upTo ("Sledgehammer",          make<Sledgehammer>(),        true,  "",                 "You hammer the Orc with the Sledgehammer...",  19, 1),
@@ -74,6 +75,7 @@ const std::vector<StrikeCase>& strikeCases()
         upTo ("Newspaper, water",      make<Newspaper>(),           true,  "Water Fish",       "You hit the Orc with the Newspaper...",        21, 1),
         upTo ("Newspaper, rock",       make<Newspaper>(),           true,  "Rock",             "You hit the Orc with the Newspaper...",        21, 1),
     };
+    // clang-format on
 
     return cases;
 }
@@ -225,9 +227,11 @@ TEST_F (ToolOnMonster, AKnifeNeverBreaks)
 
 TEST_F (ToolOnMonster, AWeaponThatBreaksOnTheKillingBlowIsReportedBeforeTheKill)
 {
+    // clang-format off
     setLevel ({ "########",
                 "#.@ab..#",
                 "########" }, { { 'a', { "Orc", {}, 1 } }, { 'b', { "Goblin", {}, 5 } } });
+    // clang-format on
     player().health = player().maxHealth = 1000;
     creature ('b').announceActs = true;
 
@@ -244,7 +248,7 @@ TEST_F (ToolOnMonster, AWeaponThatBreaksOnTheKillingBlowIsReportedBeforeTheKill)
     EXPECT_EQ (player().wieldedIndex, -1);
     EXPECT_EQ (total ("Broke Weapon"), 1);
     EXPECT_EQ (total ("Killed Orc"), 1);
-    EXPECT_EQ (engine->monsters.size(), 1);
+    EXPECT_EQ (engine->level.monsters.size(), 1);
 }
 
 TEST_F (ToolOnMonster, TheGirderHitsAsHardWhateverTheWandererStrength)
@@ -277,9 +281,11 @@ TEST_F (ToolOnMonster, TheNewspaperTellsADogOffRatherThanAngeringIt)
 
 TEST_F (ToolOnMonster, TheNewspaperBurnsUpOnAFieryCreature)
 {
+    // clang-format off
     setLevel ({ "#######",
                 "#.@a..#",
                 "#######" }, { { 'a', { "Fire", "Fire Incorporeal", 100 } } });
+    // clang-format on
     player().health = player().maxHealth = 1000;
     auto* paper = carryNew<Newspaper> (false);
     scriptThen ({});

@@ -35,9 +35,11 @@ void ToolTest::SetUp()
     CounterManager::getInstance().removeListener (engine.get());
 
     forgetEveryToolKind();
+    // clang-format off
     setLevel ({ "#######",
                 "#.@a..#",
                 "#######" });
+    // clang-format on
 
     player().health = player().maxHealth = 1000;
     player().strength = 12;

@@ -28,12 +28,14 @@ protected:
 
 TEST_F (ToolZapping, TheRayHitsEveryCreatureInItsLineThroughWallsToTheEdgeOfTheMap)
 {
+    // clang-format off
     setLevel ({ "#########################",
                 "#b@.a#..c####...........d",
                 "#....e..................#",
                 "#########################" },
               { { 'a', sturdy ("Orc") }, { 'b', sturdy ("Bat") }, { 'c', sturdy ("Goblin") }, { 'd', sturdy ("Troll") },
                 { 'e', sturdy ("Elf") } });
+    // clang-format on
     auto* gun = carryNew<Raygun> (true);
     scriptThen ({ 3, 15, 16 });
 
@@ -57,16 +59,18 @@ TEST_F (ToolZapping, TheRayHitsEveryCreatureInItsLineThroughWallsToTheEdgeOfTheM
 
 TEST_F (ToolZapping, TheRayRunsDiagonallyIntoSolidRockAndStopsAtTheBottomEdge)
 {
+    // clang-format off
     setLevel ({ "#####",
                 "#@..#",
                 "#....",
                 "#####" });
+    // clang-format on
     auto addAt = [this] (const char* name, int x, int y)
     {
         auto* monster = new TestMonster (name, {}, 100);
         monster->x = x;
         monster->y = y;
-        engine->monsters.add (monster);
+        engine->level.monsters.add (monster);
         return monster;
     };
 
@@ -112,6 +116,7 @@ struct ShotCase
 const std::vector<ShotCase>& shotCases()
 {
     static const std::vector<ShotCase> cases {
+        // clang-format off
         { "the first creature in line", { "##########", "#@..a..b.#", "##########" }, 3, "a" },
         { "a creature right beside",    { "##########", "#@a...b..#", "##########" }, 3, "a" },
         { "downwards",                  { "####", "#@.#", "#..#", "#..#", "#a.#", "####" }, 0, "a" },
@@ -122,6 +127,7 @@ const std::vector<ShotCase>& shotCases()
         { "off the edge of the map",    { "#########################", "#@.......................", "#a#######################" }, 3, nullptr },
         { "a creature behind",          { "##########", "#a@......#", "##########" }, 3, nullptr },
     };
+    // clang-format on
 
     return cases;
 }
@@ -164,9 +170,11 @@ TEST_F (ToolZapping, AShotFliesOverFloorAndStopsAtTheFirstCreatureWallOrEdge)
 
 TEST_F (ToolZapping, WaterHurtsAFieryCreatureMostOfAll)
 {
+    // clang-format off
     setLevel ({ "#######",
                 "#@.a..#",
                 "#######" }, { { 'a', sturdy ("Fire", "Fire Incorporeal") } });
+    // clang-format on
     auto* pistol = carryNew<WaterPistol>();
 
     scriptThen ({ 20 });
@@ -196,12 +204,14 @@ struct WhackCase
 const std::vector<WhackCase>& whackCases()
 {
     static const std::vector<WhackCase> cases {
+        // clang-format off
         { "Omniwhacker",                make<Omniwhacker>(),       { 4, 5 },        4, 0, 0, true },
         { "Super Omniwhacker",          make<SuperOmniwhacker>(),  { 12, 13 },      12, 0, 0, true },
         { "Broken Omniwhacker, works",  make<BrokenOmniwhacker>(), { 0.81, 10, 11 }, 10, 0, 0, true },
         { "Broken Omniwhacker, backfires at 0.8", make<BrokenOmniwhacker>(), { 0.8, 10 }, 0, 0, 10, false },
         { "Broken Omniwhacker, backfires, top", make<BrokenOmniwhacker>(), { 0.1, 11 }, 0, 0, 0, false },
     };
+    // clang-format on
 
     return cases;
 }
@@ -212,10 +222,12 @@ TEST_F (ToolZapping, AWhackerHitsEveryCreatureOnTheLevelInTurnWhereverItIsAimed)
     for (auto& c : whackCases())
     {
         SCOPED_TRACE (c.label);
+        // clang-format off
         setLevel ({ "##########",
                     "#@..#..a.#",
                     "#b.......#",
                     "##########" }, { { 'a', sturdy ("Orc") }, { 'b', sturdy ("Goblin") } });
+        // clang-format on
         player().health = 1000;
         auto* whacker = carryNew (c.make, true);
         scriptThen (c.draws);
@@ -249,9 +261,11 @@ TEST_F (ToolZapping, SomethingThatIsNoGunCannotBeZappedAndKeepsItsUses)
 
 TEST_F (ToolZapping, AGunsLastChargeIsReportedAfterTheCreaturesHaveActed)
 {
+    // clang-format off
     setLevel ({ "########",
                 "#.@a.b.#",
                 "########" }, { { 'a', { "Orc", {}, 1 } }, { 'b', sturdy ("Goblin") } });
+    // clang-format on
     player().health = 1000;
     creature ('b').announceActs = true;
     auto* gun = carryNew<Raygun> (false);
@@ -264,16 +278,18 @@ TEST_F (ToolZapping, AGunsLastChargeIsReportedAfterTheCreaturesHaveActed)
                                                 "The Mystery Gun broke." }));
     EXPECT_TRUE (tookExactlyTheScript());
     EXPECT_FALSE (player().carries (gun));
-    EXPECT_EQ (engine->monsters.size(), 1);
+    EXPECT_EQ (engine->level.monsters.size(), 1);
     EXPECT_EQ (total ("Zapped Monster"), 1);
     EXPECT_EQ (total ("Broke Gun"), 1);
 }
 
 TEST_F (ToolZapping, AGooGunShotAtTheWallBesideTheWandererStillSpendsACharge)
 {
+    // clang-format off
     setLevel ({ "#####",
                 "#@a.#",
                 "#####" });
+    // clang-format on
     auto* goo = carryNew<GooGun> (true);
     goo->usesLeft = 1;
 

@@ -31,18 +31,20 @@ protected:
         auto* monster = new Kind();
         monster->x = x;
         monster->y = y;
-        engine->monsters.add (monster);
+        engine->level.monsters.add (monster);
         return *monster;
     }
 
     void open (int x = 1, int y = 1)
     {
+        // clang-format off
         setLevel ({ "#########",
                     "#.......#",
                     "#.......#",
                     "#.......#",
                     "#.......#",
                     "#########" });
+        // clang-format on
         engine->player.x = x;
         engine->player.y = y;
         engine->player.health = engine->player.maxHealth = 100;
@@ -57,14 +59,14 @@ TEST_F (MonsterBehaviourTest, ABombNearbyExplodesOnEachActionAndOnceMoreWhenRemo
     GameRandom::script ({ 0.5 }); // no newcomer this turn
     engine->runMonsterTurns(); // two actions: it explodes twice
     EXPECT_EQ (pendingMessages(), juce::StringArray ({ "The Bomb explodes.", "The Bomb explodes." }));
-    EXPECT_EQ (engine->monsters.size(), 1);
+    EXPECT_EQ (engine->level.monsters.size(), 1);
 
     MessageLog::getInstance().clear();
     GameRandom::script ({ 7, 0.5 }); // the blast's damage; no newcomer
     engine->runMonsterTurns(); // found dead: reported, its death blast hurts
     EXPECT_EQ (pendingMessages(), juce::StringArray ({ "The Bomb was killed.", "The Bomb explodes." }));
     EXPECT_EQ (engine->player.health, 93);
-    EXPECT_TRUE (engine->monsters.isEmpty());
+    EXPECT_TRUE (engine->level.monsters.isEmpty());
 }
 
 TEST_F (MonsterBehaviourTest, ABombFarAwayWaits)
@@ -88,10 +90,10 @@ TEST_F (MonsterBehaviourTest, TheBabySpiderCallsItsMummyOnce)
 
     EXPECT_EQ (pendingMessages(), juce::StringArray ({ "The Baby Spider calls for its Mummy!", "A Mummy Spider has appeared!" }));
     EXPECT_TRUE (baby.calledMummy);
-    ASSERT_EQ (engine->monsters.size(), 2);
-    EXPECT_EQ (engine->monsters[1]->name, "Mummy Spider");
-    EXPECT_EQ (engine->monsters[1]->x, 3); // the first free floor around it, row by row
-    EXPECT_EQ (engine->monsters[1]->y, 1);
+    ASSERT_EQ (engine->level.monsters.size(), 2);
+    EXPECT_EQ (engine->level.monsters[1]->name, "Mummy Spider");
+    EXPECT_EQ (engine->level.monsters[1]->x, 3); // the first free floor around it, row by row
+    EXPECT_EQ (engine->level.monsters[1]->y, 1);
 
     MessageLog::getInstance().clear();
     GameRandom::script ({ 2 }); // no second call: it bites, up to 1
@@ -101,10 +103,12 @@ TEST_F (MonsterBehaviourTest, TheBabySpiderCallsItsMummyOnce)
 
 TEST_F (MonsterBehaviourTest, ABabySpiderWithNowhereForItsMummyMayCallAgain)
 {
+    // clang-format off
     setLevel ({ "#####",
                 "#@bc#",
                 "#####" }, {}, true);
-    engine->monsters.clear();
+    // clang-format on
+    engine->level.monsters.clear();
     auto& baby = place<BabySpider> (2, 1);
     place<Bomb> (3, 1);
     baby.hostile = true;
@@ -131,14 +135,14 @@ TEST_F (MonsterBehaviourTest, SomeWormsAreAnglers)
 
     GameRandom::script ({ 0.9 });
     worm.onDeath (*engine);
-    EXPECT_EQ (engine->monsters.size(), 1);
+    EXPECT_EQ (engine->level.monsters.size(), 1);
 
     GameRandom::script ({ 0.95 });
     worm.onDeath (*engine);
     EXPECT_EQ (pendingMessages(), juce::StringArray ({ "That was no worm...", "A Mine Angler has appeared!" }));
-    ASSERT_EQ (engine->monsters.size(), 2);
-    EXPECT_EQ (engine->monsters[1]->x, 4);
-    EXPECT_EQ (engine->monsters[1]->y, 3);
+    ASSERT_EQ (engine->level.monsters.size(), 2);
+    EXPECT_EQ (engine->level.monsters[1]->x, 4);
+    EXPECT_EQ (engine->level.monsters[1]->y, 3);
 }
 
 TEST_F (MonsterBehaviourTest, RockMonstersSleepTogetherUntilOneIsHit)
@@ -217,8 +221,10 @@ TEST_F (MonsterBehaviourTest, OctopusInk)
     dream.act (*engine);
     dream.act (*engine);
 
+    // clang-format off
     EXPECT_EQ (pendingMessages(), juce::StringArray ({ "The Octopus squirts you with ink!",
                                                        "The Psychedelic Octopus squirts you with ink!" }));
+    // clang-format on
     EXPECT_EQ (engine->player.sightRadius, 4);
     EXPECT_EQ (CounterManager::getInstance().getTotal ("Blind"), 1);
     EXPECT_EQ (CounterManager::getInstance().getTotal ("See Better"), 1);
@@ -291,16 +297,16 @@ TEST_F (MonsterBehaviourTest, DeathDropsFollowTheirChance)
 
     for (auto& c : cases)
     {
-        engine->floorItems.clear();
+        engine->level.items.clear();
         auto& monster = c.make();
         GameRandom::script ({ c.draw });
         monster.onDeath (*engine);
-        EXPECT_EQ (engine->floorItems.size(), c.drops ? 1 : 0) << monster.name << " " << c.draw;
+        EXPECT_EQ (engine->level.items.size(), c.drops ? 1 : 0) << monster.name << " " << c.draw;
 
         if (c.drops)
         {
-            EXPECT_EQ (engine->floorItems[0]->x, 3);
-            EXPECT_EQ (engine->floorItems[0]->y, 3);
+            EXPECT_EQ (engine->level.items[0]->x, 3);
+            EXPECT_EQ (engine->level.items[0]->y, 3);
         }
     }
 }

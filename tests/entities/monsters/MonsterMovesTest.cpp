@@ -40,9 +40,11 @@ protected:
 
 TEST_F (MonsterMovesTest, AMonsterBesideTheWandererStrikesInsteadOfStepping)
 {
+    // clang-format off
     setLevel ({ "#####",
                 "#@m.#",
                 "#####" });
+    // clang-format on
     auto& m = creature ('m');
 
     EXPECT_FALSE (approachPlayer (m, *engine));
@@ -54,9 +56,11 @@ TEST_F (MonsterMovesTest, AMonsterBesideTheWandererStrikesInsteadOfStepping)
 
 TEST_F (MonsterMovesTest, AMonsterApproachesAlongTheCorridor)
 {
+    // clang-format off
     setLevel ({ "#########",
                 "#@.....m#",
                 "#########" });
+    // clang-format on
     auto& m = creature ('m');
 
     EXPECT_TRUE (approachPlayer (m, *engine));
@@ -66,11 +70,13 @@ TEST_F (MonsterMovesTest, AMonsterApproachesAlongTheCorridor)
 
 TEST_F (MonsterMovesTest, ABoxedInMonsterStays)
 {
+    // clang-format off
     setLevel ({ "#######",
                 "#@#ab##",
                 "###cm##",
                 "##d#e##",
                 "#######" });
+    // clang-format on
     auto& m = creature ('m');
 
     wander (m, *engine);
@@ -84,6 +90,7 @@ TEST_F (MonsterMovesTest, ABoxedInMonsterStays)
 TEST_F (MonsterMovesTest, ATargetBehindALongWindingCorridorIsOutOfReach)
 {
     // The way round is long enough that the shared counter passes 127 before it is found.
+    // clang-format off
     setLevel ({ "#########################",
                 "#@#.....................#",
                 "#.#.###################.#",
@@ -100,6 +107,7 @@ TEST_F (MonsterMovesTest, ATargetBehindALongWindingCorridorIsOutOfReach)
                 "#.#.#...............#.#.#",
                 "#...#################..m#",
                 "#########################" });
+    // clang-format on
     auto& m = creature ('m');
 
     int counter = 0;
@@ -114,10 +122,12 @@ TEST_F (MonsterMovesTest, ATargetBehindALongWindingCorridorIsOutOfReach)
 
 TEST_F (MonsterMovesTest, HuntingWandersWhenTheWandererIsFarAway)
 {
+    // clang-format off
     setLevel ({ "############",
                 "#@.........#",
                 "#.........m#",
                 "############" });
+    // clang-format on
     auto& m = creature ('m');
     engine->player.x = 1;
     m.x = 10;
@@ -130,9 +140,11 @@ TEST_F (MonsterMovesTest, HuntingWandersWhenTheWandererIsFarAway)
 
 TEST_F (MonsterMovesTest, HuntWhenHostileWaitsForABlow)
 {
+    // clang-format off
     setLevel ({ "####",
                 "#@m#",
                 "####" });
+    // clang-format on
     auto& m = creature ('m');
     bool hostile = false;
 
@@ -147,12 +159,14 @@ TEST_F (MonsterMovesTest, HuntWhenHostileWaitsForABlow)
 
 TEST_F (MonsterMovesTest, FlockingHeadsForTheOthersOfItsName)
 {
+    // clang-format off
     setLevel ({ "###########",
                 "#@........#",
                 "#a.......b#",
                 "#........c#",
                 "###########" },
               { { 'a', sheep() }, { 'b', sheep() }, { 'c', sheep() } });
+    // clang-format on
     auto& a = creature ('a');
 
     flock (a, *engine);
@@ -161,11 +175,13 @@ TEST_F (MonsterMovesTest, FlockingHeadsForTheOthersOfItsName)
 
 TEST_F (MonsterMovesTest, AFlockerAloneWanders)
 {
+    // clang-format off
     setLevel ({ "#####",
                 "#@..#",
                 "#..a#",
                 "#####" },
               { { 'a', sheep() } });
+    // clang-format on
     auto& a = creature ('a');
 
     GameRandom::script ({ 0 });

@@ -32,12 +32,14 @@ protected:
     {
         engine.player.inventory.clear();
         engine.player.wieldedIndex = -1;
-        engine.monsters.clear();
-        engine.levelMap = mapFromPicture ({ "#########",
+        engine.level.monsters.clear();
+        // clang-format off
+        engine.level.map = *mapFromPicture ({ "#########",
                                             "#.......#",
                                             "#.......#",
                                             "#.......#",
                                             "#########" });
+        // clang-format on
         engine.player.x = 4;
         engine.player.y = 2;
         MessageLog::getInstance().clear();
@@ -79,10 +81,10 @@ TEST_F (SceneryTest, AMagicberryBushHasOneBerryAndAFairy)
     GameRandom::script ({ 0.3 }); // the fairy's gender
     bush.onPickUp (engine);
 
-    ASSERT_EQ (engine.monsters.size(), 1);
-    EXPECT_EQ (engine.monsters[0]->name, "Fairy");
-    EXPECT_EQ (engine.monsters[0]->x, 1); // the first floor of the square, row by row from the top
-    EXPECT_EQ (engine.monsters[0]->y, 1);
+    ASSERT_EQ (engine.level.monsters.size(), 1);
+    EXPECT_EQ (engine.level.monsters[0]->name, "Fairy");
+    EXPECT_EQ (engine.level.monsters[0]->x, 1); // the first floor of the square, row by row from the top
+    EXPECT_EQ (engine.level.monsters[0]->y, 1);
     EXPECT_EQ (pending().strings.getLast(), "A Fairy has appeared!");
 
     MessageLog::getInstance().clear();
@@ -197,20 +199,18 @@ TEST_F (SceneryTest, SignsShowTheirTextAndStayPut)
 
 TEST_F (SceneryTest, AStoredSignKeepsItsText)
 {
-    auto* sign = engine.scenery.add (new Sign ("\"Keep out\" & don't <shout>, it's rude"));
+    auto* sign = engine.level.scenery.add (new Sign ("\"Keep out\" & don't <shout>, it's rude"));
     sign->x = 3;
     sign->y = 2;
 
     LevelStore store;
-    store.saveLevel (*engine.memoryMap, *engine.levelMap, engine.floorItems, engine.monsters, engine.scenery, 7, false);
+    store.saveLevel (engine.level, 7, false);
 
-    LevelMap memory, level;
-    juce::OwnedArray<Item> items;
-    juce::OwnedArray<Monster> monsters;
-    juce::OwnedArray<Scenery> scenery;
-    store.loadLevel (7, memory, level, items, monsters, scenery);
+    Level stored;
+    store.loadLevel (7, stored);
+    auto& scenery = stored.scenery;
 
-    ASSERT_EQ (scenery.size(), engine.scenery.size());
+    ASSERT_EQ (scenery.size(), engine.level.scenery.size());
     EXPECT_EQ (scenery.getLast()->name, "Sign");
     EXPECT_EQ (scenery.getLast()->extraText, "\"Keep out\" & don't <shout>, it's rude");
     EXPECT_EQ (scenery.getLast()->x, 3);

@@ -1,4 +1,4 @@
-#include "app/ScriptedOverlayRunner.h"
+#include "harness/ScriptedOverlayRunner.h"
 
 #include "app/InventoryDisplay.h"
 #include "records/EnterNameScreen.h"
@@ -59,11 +59,13 @@ juce::KeyPress ScriptedOverlayRunner::keyForWord (const juce::String& word)
 {
     auto lower = word.toLowerCase();
 
+    // clang-format off
     if (lower == "space")      return juce::KeyPress (juce::KeyPress::spaceKey, {}, ' ');
     if (lower == "escape")     return juce::KeyPress (juce::KeyPress::escapeKey);
     if (lower == "return")     return juce::KeyPress (juce::KeyPress::returnKey);
     if (lower == "tab")        return juce::KeyPress (juce::KeyPress::tabKey);
     if (lower == "backspace")  return juce::KeyPress (juce::KeyPress::backspaceKey);
+    // clang-format on
 
     if (word.length() == 1)
     {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/LevelMap.h"
+#include "entities/Item.h"
+#include "entities/Monster.h"
+#include "entities/Scenery.h"
+
+/** One level as a whole: its ground plan, the wanderer's memory of it, and what lies, lives and
+    stands on it. The engine holds the current one; the level store saves and loads it whole.
+    It owns everything in its lists, so it can be moved but never copied. */
+class Level
+{
+public:
+    Level() = default;
+    Level (Level&&) = default;
+    Level& operator= (Level&&) = default;
+
+    LevelMap memory; // what the wanderer has seen; Blank where it has not
+    LevelMap map;
+    juce::OwnedArray<Item> items; // on the floor
+    juce::OwnedArray<Monster> monsters;
+    juce::OwnedArray<Scenery> scenery;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE (Level)
+};

@@ -1,0 +1,40 @@
+// The theme rows: one per level type, in the order of the types, each complete; a type without a
+// row reads as the ordinary theme. What each theme does in play is tested with the level changes.
+
+#include "engine/LevelMap.h"
+#include "engine/LevelTheme.h"
+#include "resources/Pictures.h"
+
+#include <gtest/gtest.h>
+
+TEST (LevelThemeTest, EveryTypeHasItsOwnCompleteRow)
+{
+    const int types[] = { Normal, Vector, Nethack, Castle, Industrial };
+    ASSERT_EQ (LevelTheme::all().size(), std::size (types));
+
+    for (auto type : types)
+    {
+        SCOPED_TRACE (type);
+        auto& theme = LevelTheme::of (type);
+        EXPECT_EQ (theme.type, type);
+        EXPECT_EQ (&theme, &LevelTheme::all()[(size_t) type]);
+
+        for (auto* picture : { theme.wallPicture, theme.floorPicture, theme.playerOpenPicture, theme.playerClosedPicture })
+            EXPECT_TRUE (Pictures::get (picture).isValid()) << picture;
+
+        EXPECT_NE (theme.makeStockCreature, nullptr);
+
+        // Every theme but the ordinary one is announced, counted and wished for.
+        auto themed = type != Normal;
+        EXPECT_EQ (theme.arrivalMessage != nullptr, themed);
+        EXPECT_EQ (theme.arrivalCounter != nullptr, themed);
+        EXPECT_EQ (theme.wishCounter != nullptr, themed);
+        EXPECT_EQ (theme.wishPeriod > 0, themed);
+    }
+}
+
+TEST (LevelThemeTest, ATypeWithoutARowReadsAsTheOrdinaryTheme)
+{
+    for (auto type : { -1, 5, 9, 1000 })
+        EXPECT_EQ (&LevelTheme::of (type), &LevelTheme::of (Normal)) << type;
+}
