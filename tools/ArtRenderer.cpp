@@ -8,6 +8,7 @@
 #include "ArtScreens.h"
 #include "ArtSheet.h"
 #include "ArtSource.h"
+#include "DesktopIcons.h"
 
 #include "resources/Pictures.h"
 
@@ -18,7 +19,7 @@ namespace
 {
 const char* const usage =
     "Usage: ArtRenderer [--check] [--sheet <file.png> [--only <prefix>]...] [--family-sheets <folder>]\n"
-    "                   [<art-folder> [<output-folder>]]\n"
+    "                   [--desktop-icons <folder>] [<art-folder> [<output-folder>]]\n"
     "\n"
     "Reads every *.txt picture file in <art-folder>, checks it, adds the outlines, draws the\n"
     "full-screen pictures, and writes one PNG per picture into <output-folder>.\n"
@@ -35,6 +36,11 @@ const char* const usage =
     "                 wanderer, overlays, creatures, items, scenery, folder and icon): every kind\n"
     "                 under the name the game shows, at 1x and at 2x on every floor. They show\n"
     "                 the pictures built into this program, so build it again after rendering\n"
+    "  --desktop-icons <folder>\n"
+    "                 also write the application icon at the sizes desktops use (16 to 256\n"
+    "                 pixels) into <folder> as icon-<size>.png: the 32 x 32 icon and the small\n"
+    "                 drawings icon_<n> of <folder>/*.txt, enlarged by whole pixels (with\n"
+    "                 --check, compare them instead)\n"
     "  --help         show this\n"
     "\n"
     "The picture format is described in resources/art/README.md.\n";
@@ -46,6 +52,7 @@ struct Options
     juce::File sheet;
     juce::StringArray sheetOnly;
     juce::File familySheets;
+    juce::File desktopIcons;
     juce::File artFolder{juce::File (VUSKO_SOURCE_DIR).getChildFile ("resources/art")};
     juce::File outputFolder{juce::File (VUSKO_SOURCE_DIR).getChildFile ("resources")};
 };
@@ -65,6 +72,8 @@ juce::String parseArguments (const juce::StringArray& args, Options& options)
             options.sheet = juce::File::getCurrentWorkingDirectory().getChildFile (args[++i]);
         else if (args[i] == "--family-sheets" && i + 1 < args.size())
             options.familySheets = juce::File::getCurrentWorkingDirectory().getChildFile (args[++i]);
+        else if (args[i] == "--desktop-icons" && i + 1 < args.size())
+            options.desktopIcons = juce::File::getCurrentWorkingDirectory().getChildFile (args[++i]);
         else if (args[i] == "--only" && i + 1 < args.size())
             options.sheetOnly.add (args[++i]);
         else if (args[i].startsWith ("-"))
@@ -117,6 +126,39 @@ juce::StringArray builtWithOlderPictures (const std::vector<ArtSheet::Picture>& 
     return stale;
 }
 
+/** Writes each picture as <name>.png into the folder, only those that changed, so unchanged
+    pictures keep their dates; with check, writes nothing and adds every missing or different one
+    to stale. Returns false if a file could not be written. */
+bool writePictures (const std::vector<ArtSheet::Picture>& pictures, const juce::File& folder, bool check,
+                    juce::StringArray& stale, int& written)
+{
+    for (auto& p : pictures)
+    {
+        auto file = folder.getChildFile (p.name + ".png");
+        auto png = encodePng (p.image);
+        juce::MemoryBlock existing;
+
+        if (file.existsAsFile() && file.loadFileAsData (existing) && existing == png)
+            continue;
+
+        if (check)
+        {
+            stale.add ((file.existsAsFile() ? "differs: " : "missing: ") + file.getFullPathName());
+            continue;
+        }
+
+        if (!folder.createDirectory() || !file.replaceWithData (png.getData(), png.getSize()))
+        {
+            stale.add ("cannot write " + file.getFullPathName());
+            return false;
+        }
+
+        ++written;
+    }
+
+    return true;
+}
+
 int fail (const juce::StringArray& messages)
 {
     for (auto& m : messages)
@@ -159,6 +201,15 @@ int main (int argc, char* argv[])
         for (auto& hint : ArtSource::lint (tile))
             std::cerr << "warning: " << hint << "\n";
 
+    for (auto& tile : tiles)
+        if (tile.size != ArtTile::standardSize)
+            errors.add (tile.fileName + ":" + juce::String (tile.line) + ": the game's pictures are " +
+                        juce::String (ArtTile::standardSize) + " x " + juce::String (ArtTile::standardSize) +
+                        "; 'size' is for the desktop icon's small drawings");
+
+    if (!errors.isEmpty())
+        return fail (errors);
+
     std::vector<ArtSheet::Picture> pictures;
 
     for (auto& tile : tiles)
@@ -181,32 +232,22 @@ int main (int argc, char* argv[])
     if (!errors.isEmpty())
         return fail (errors);
 
+    std::vector<ArtSheet::Picture> icons;
+
+    if (options.desktopIcons != juce::File())
+    {
+        icons = DesktopIcons::render (tiles, options.desktopIcons, errors);
+
+        if (!errors.isEmpty())
+            return fail (errors);
+    }
+
     juce::StringArray stale;
     int written = 0;
 
-    for (auto& p : pictures)
-    {
-        auto file = options.outputFolder.getChildFile (p.name + ".png");
-        auto png = encodePng (p.image);
-        juce::MemoryBlock existing;
-
-        if (file.existsAsFile() && file.loadFileAsData (existing) && existing == png)
-            continue;
-
-        if (options.check)
-        {
-            stale.add ((file.existsAsFile() ? "differs: " : "missing: ") + file.getFullPathName());
-        }
-        else
-        {
-            // Only changed files are written, so unchanged pictures keep their dates.
-            if (!options.outputFolder.createDirectory() ||
-                !file.replaceWithData (png.getData(), png.getSize()))
-                return fail ({"cannot write " + file.getFullPathName()});
-
-            ++written;
-        }
-    }
+    if (!writePictures (pictures, options.outputFolder, options.check, stale, written) ||
+        !writePictures (icons, options.desktopIcons, options.check, stale, written))
+        return fail (stale);
 
     if (options.sheet != juce::File())
     {
@@ -233,11 +274,16 @@ int main (int argc, char* argv[])
         if (!stale.isEmpty())
             return fail (stale);
 
-        std::cout << pictures.size() << " pictures match their sources\n";
+        std::cout << pictures.size() + icons.size() << " pictures match their sources\n";
         return 0;
     }
 
-    std::cout << pictures.size() << " pictures, " << written << " written to "
-              << options.outputFolder.getFullPathName() << "\n";
+    std::cout << pictures.size() << " pictures";
+    if (!icons.empty())
+        std::cout << " and " << icons.size() << " desktop icons";
+    std::cout << ", " << written << " written to " << options.outputFolder.getFullPathName();
+    if (!icons.empty())
+        std::cout << " and " << options.desktopIcons.getFullPathName();
+    std::cout << "\n";
     return 0;
 }
