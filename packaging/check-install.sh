@@ -4,13 +4,16 @@
 # then, for /usr, the program, the icons at their sizes, and each file accepted by its own
 # validator with nothing to say (desktop-file-validate, appstreamcli, man).
 #
-#   check-install.sh BUILD_DIR INSTALLED_FILES
+#   check-install.sh BUILD_DIR INSTALLED_FILES DOCS_DIR
 #
 # INSTALLED_FILES lists the expected files below the prefix, one a line, sorted (CMake writes it
-# into the build folder). The temporary folder is removed at the end.
+# into the build folder). DOCS_DIR is the source tree's docs/, where the screenshots that the
+# AppStream data names are kept. The temporary folder is removed at the end.
 set -u
-build=${1:?usage: check-install.sh BUILD_DIR INSTALLED_FILES}
-expected=${2:?usage: check-install.sh BUILD_DIR INSTALLED_FILES}
+usage="usage: check-install.sh BUILD_DIR INSTALLED_FILES DOCS_DIR"
+build=${1:?$usage}
+expected=${2:?$usage}
+docs=${3:?$usage}
 id=org.vusko.vusko
 
 fail()
@@ -104,7 +107,19 @@ fi
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "$id.metainfo.xml has not the game's licence"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "$id.metainfo.xml does not launch $id.desktop"
 grep -q '<content_rating type="oars-1.1">' "$metainfo" || fail "$id.metainfo.xml has no content rating"
-[ "$(grep -c '<screenshot[ >]' "$metainfo")" -ge 1 ] || fail "$id.metainfo.xml shows no screenshot"
+
+# The screenshots are those of docs/, at the sizes the data gives.
+shots=$(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">.*/docs/\([^/<]*\)</image>.*|\3 \1 \2|p' "$metainfo")
+[ "$(wc -l <<< "$shots")" -ge 3 ] || fail "$id.metainfo.xml names fewer than three screenshots of docs/: $shots"
+[ "$(grep -c '<image' "$metainfo")" -eq "$(wc -l <<< "$shots")" ] || fail "$id.metainfo.xml names pictures outside docs/"
+while read -r shot width height; do
+    [ -f "$docs/$shot" ] || fail "the screenshot $shot named by $id.metainfo.xml is not in docs/"
+    described=$(file -b "$docs/$shot")
+    case "$described" in
+        "PNG image data, $width x $height,"*) ;;
+        *) fail "docs/$shot is not a $width x $height PNG, as $id.metainfo.xml says: $described" ;;
+    esac
+done <<< "$shots"
 
 # The manual page renders without a warning, and tells of the keys and the files.
 manual=$usr/$(grep 'man6/vusko.6' "$expected")
