@@ -4,7 +4,8 @@
 set -e
 
 packages="g++ make cmake pkg-config ccache juce-modules-source libfreetype-dev libx11-dev
-libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev xvfb xauth xdotool imagemagick x11-utils openbox fonts-dejavu-core"
+libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev xvfb xauth xdotool imagemagick x11-utils openbox fonts-dejavu-core
+desktop-file-utils appstream man-db groff-base dpkg-dev file"
 
 missing=""
 for package in $packages; do
