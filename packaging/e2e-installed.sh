@@ -107,11 +107,12 @@ echo "vusko ran for 12 s and wrote its key mappings to $HOME/.config/.Vusko"
 
 step "the screen shows the title picture"
 apt-get install -y -qq --no-install-recommends imagemagick > "$work/apt.log" 2>&1 || fail "cannot install ImageMagick: $(tail "$work/apt.log")"
-convert resources/title.png -alpha off "$work/title.png" || fail "cannot read resources/title.png"
+# The title picture fills the top of the window, down to the status panel's outline on its last row.
+convert resources/title.png -alpha off -crop 800x512+0+0 +repage "$work/title.png" || fail "cannot read resources/title.png"
 shown=""
 for shot in "$work"/shot-*.xwd; do
     convert "xwd:$shot" -alpha off "${shot%.xwd}.png" || fail "cannot read the screen copy $shot"
-    convert "${shot%.xwd}.png" -crop 800x513+0+0 +repage "$work/top.png"
+    convert "${shot%.xwd}.png" -crop 800x512+0+0 +repage "$work/top.png"
     differing=$(compare -metric AE "$work/top.png" "$work/title.png" null: 2>&1)
     if [ "$differing" = 0 ]; then
         shown=${shot%.xwd}.png
