@@ -130,8 +130,9 @@ dpkg-query -W -f='${Status}\n' vusko 2> /dev/null | grep -q 'installed' && fail 
 left=""
 while read -r path; do
     if [ -d "$path" ]; then
-        # A folder stays only while it holds something of another package.
-        [ -z "$(ls -A "$path")" ] && left="$left $path"
+        # A folder stays only while it holds something, or belongs to another package too
+        # (/usr/games is the base system's).
+        [ -z "$(ls -A "$path")" ] && ! dpkg -S "$path" > /dev/null 2>&1 && left="$left $path"
     elif [ -e "$path" ] || [ -L "$path" ]; then
         left="$left $path"
     fi
