@@ -28,22 +28,24 @@ std::vector<ArtSheet::Picture> render (const std::vector<ArtTile>& gameTiles, co
         if (tile.name == "icon_" + juce::String (tile.size) && tile.size < ArtTile::standardSize)
             drawings[tile.size] = ArtSource::render (tile);
         else
-            errors.add (tile.fileName + ":" + juce::String (tile.line) + ": the desktop icon's drawings are named icon_<n>"
-                        " after their size n (below " + juce::String (ArtTile::standardSize) + "), not '" + tile.name +
-                        "' of size " + juce::String (tile.size));
+            errors.add (tile.fileName + ":" + juce::String (tile.line)
+                        + ": the desktop icon's drawings are named icon_<n>"
+                          " after their size n (below "
+                        + juce::String (ArtTile::standardSize) + "), not '" + tile.name + "' of size "
+                        + juce::String (tile.size));
     }
 
     std::vector<ArtSheet::Picture> icons;
 
     for (auto size : sizes())
     {
-        auto drawing = std::find_if (drawings.rbegin(), drawings.rend(),
-                                     [size] (const auto& d) { return size % d.first == 0; });
+        auto drawing =
+            std::find_if (drawings.rbegin(), drawings.rend(), [size] (const auto& d) { return size % d.first == 0; });
 
         if (drawing == drawings.rend())
         {
-            errors.add ("no drawing of the icon divides " + juce::String (size) + ": draw icon_<n> for it in " +
-                        iconFolder.getFullPathName());
+            errors.add ("no drawing of the icon divides " + juce::String (size) + ": draw icon_<n> for it in "
+                        + iconFolder.getFullPathName());
             continue;
         }
 
