@@ -124,4 +124,14 @@ dpkg-deb --ctrl-tarfile "$deb" | tar -t > "$work/control-files"
 scripts=$(grep -E '(pre|post)(inst|rm)$' "$work/control-files")
 [ -z "$scripts" ] || fail "the package has maintainer scripts: $scripts"
 
+# Debian's own package checker, where it is installed (it is large, so the test tools leave it
+# out): no errors and no warnings.
+if command -v lintian > /dev/null; then
+    lintian --fail-on error,warning "$deb" > "$work/lintian" 2>&1 \
+        || fail "lintian finds errors or warnings: $(grep -v 'root privileges' "$work/lintian")"
+    echo "lintian: no errors or warnings"
+else
+    echo "note: lintian is not installed; the package was not shown to it"
+fi
+
 echo "PASS: $(basename "$deb"): $(wc -l < "$work/files") files, section games, Depends: $depends"
