@@ -37,10 +37,10 @@ const char* const usage =
     "                 under the name the game shows, at 1x and at 2x on every floor. They show\n"
     "                 the pictures built into this program, so build it again after rendering\n"
     "  --desktop-icons <folder>\n"
-    "                 also write the application icon at the sizes desktops use (16 to 256\n"
-    "                 pixels) into <folder> as icon-<size>.png: the 32 x 32 icon and the small\n"
-    "                 drawings icon_<n> of <folder>/*.txt, enlarged by whole pixels (with\n"
-    "                 --check, compare them instead)\n"
+    "                 instead of the game's pictures, write only the application icon at the\n"
+    "                 sizes desktops use (16 to 256 pixels) into <folder> as icon-<size>.png:\n"
+    "                 the 32 x 32 icon of <art-folder> and the small drawings icon_<n> of\n"
+    "                 <folder>/*.txt, enlarged by whole pixels (with --check, compare them)\n"
     "  --help         show this\n"
     "\n"
     "The picture format is described in resources/art/README.md.\n";
@@ -84,6 +84,9 @@ juce::String parseArguments (const juce::StringArray& args, Options& options)
 
     if (folders.size() > 2)
         return "too many folders";
+
+    if (options.desktopIcons != juce::File() && (options.sheet != juce::File() || options.familySheets != juce::File()))
+        return "--desktop-icons writes the icons alone, without sheets";
 
     auto cwd = juce::File::getCurrentWorkingDirectory();
 
@@ -210,6 +213,28 @@ int main (int argc, char* argv[])
     if (!errors.isEmpty())
         return fail (errors);
 
+    // The desktop icons need only the icon's drawings, none of the full-screen pictures (whose
+    // lettering depends on the fonts installed).
+    if (options.desktopIcons != juce::File())
+    {
+        auto icons = DesktopIcons::render (tiles, options.desktopIcons, errors);
+
+        if (!errors.isEmpty())
+            return fail (errors);
+
+        juce::StringArray stale;
+        int written = 0;
+
+        if (!writePictures (icons, options.desktopIcons, options.check, stale, written) || !stale.isEmpty())
+            return fail (stale);
+
+        std::cout << icons.size() << " desktop icons"
+                  << (options.check ? " match their drawings" : ", " + std::to_string (written) + " written to "
+                                                                    + options.desktopIcons.getFullPathName().toStdString())
+                  << "\n";
+        return 0;
+    }
+
     std::vector<ArtSheet::Picture> pictures;
 
     for (auto& tile : tiles)
@@ -232,21 +257,10 @@ int main (int argc, char* argv[])
     if (!errors.isEmpty())
         return fail (errors);
 
-    std::vector<ArtSheet::Picture> icons;
-
-    if (options.desktopIcons != juce::File())
-    {
-        icons = DesktopIcons::render (tiles, options.desktopIcons, errors);
-
-        if (!errors.isEmpty())
-            return fail (errors);
-    }
-
     juce::StringArray stale;
     int written = 0;
 
-    if (!writePictures (pictures, options.outputFolder, options.check, stale, written) ||
-        !writePictures (icons, options.desktopIcons, options.check, stale, written))
+    if (!writePictures (pictures, options.outputFolder, options.check, stale, written))
         return fail (stale);
 
     if (options.sheet != juce::File())
@@ -274,16 +288,11 @@ int main (int argc, char* argv[])
         if (!stale.isEmpty())
             return fail (stale);
 
-        std::cout << pictures.size() + icons.size() << " pictures match their sources\n";
+        std::cout << pictures.size() << " pictures match their sources\n";
         return 0;
     }
 
-    std::cout << pictures.size() << " pictures";
-    if (!icons.empty())
-        std::cout << " and " << icons.size() << " desktop icons";
-    std::cout << ", " << written << " written to " << options.outputFolder.getFullPathName();
-    if (!icons.empty())
-        std::cout << " and " << options.desktopIcons.getFullPathName();
-    std::cout << "\n";
+    std::cout << pictures.size() << " pictures, " << written << " written to "
+              << options.outputFolder.getFullPathName() << "\n";
     return 0;
 }
