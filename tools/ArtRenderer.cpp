@@ -8,6 +8,7 @@
 #include "ArtScreens.h"
 #include "ArtSheet.h"
 #include "ArtSource.h"
+#include "DesktopIcons.h"
 
 #include "resources/Pictures.h"
 
@@ -18,7 +19,7 @@ namespace
 {
 const char* const usage =
     "Usage: ArtRenderer [--check] [--sheet <file.png> [--only <prefix>]...] [--family-sheets <folder>]\n"
-    "                   [<art-folder> [<output-folder>]]\n"
+    "                   [--desktop-icons <folder>] [<art-folder> [<output-folder>]]\n"
     "\n"
     "Reads every *.txt picture file in <art-folder>, checks it, adds the outlines, draws the\n"
     "full-screen pictures, and writes one PNG per picture into <output-folder>.\n"
@@ -35,6 +36,11 @@ const char* const usage =
     "                 wanderer, overlays, creatures, items, scenery, folder and icon): every kind\n"
     "                 under the name the game shows, at 1x and at 2x on every floor. They show\n"
     "                 the pictures built into this program, so build it again after rendering\n"
+    "  --desktop-icons <folder>\n"
+    "                 instead of the game's pictures, write only the application icon at the\n"
+    "                 sizes desktops use (16 to 256 pixels) into <folder> as icon-<size>.png:\n"
+    "                 the 32 x 32 icon of <art-folder> and the small drawings icon_<n> of\n"
+    "                 <folder>/*.txt, enlarged by whole pixels (with --check, compare them)\n"
     "  --help         show this\n"
     "\n"
     "The picture format is described in resources/art/README.md.\n";
@@ -46,6 +52,7 @@ struct Options
     juce::File sheet;
     juce::StringArray sheetOnly;
     juce::File familySheets;
+    juce::File desktopIcons;
     juce::File artFolder{juce::File (VUSKO_SOURCE_DIR).getChildFile ("resources/art")};
     juce::File outputFolder{juce::File (VUSKO_SOURCE_DIR).getChildFile ("resources")};
 };
@@ -65,6 +72,8 @@ juce::String parseArguments (const juce::StringArray& args, Options& options)
             options.sheet = juce::File::getCurrentWorkingDirectory().getChildFile (args[++i]);
         else if (args[i] == "--family-sheets" && i + 1 < args.size())
             options.familySheets = juce::File::getCurrentWorkingDirectory().getChildFile (args[++i]);
+        else if (args[i] == "--desktop-icons" && i + 1 < args.size())
+            options.desktopIcons = juce::File::getCurrentWorkingDirectory().getChildFile (args[++i]);
         else if (args[i] == "--only" && i + 1 < args.size())
             options.sheetOnly.add (args[++i]);
         else if (args[i].startsWith ("-"))
@@ -75,6 +84,9 @@ juce::String parseArguments (const juce::StringArray& args, Options& options)
 
     if (folders.size() > 2)
         return "too many folders";
+
+    if (options.desktopIcons != juce::File() && (options.sheet != juce::File() || options.familySheets != juce::File()))
+        return "--desktop-icons writes the icons alone, without sheets";
 
     auto cwd = juce::File::getCurrentWorkingDirectory();
 
@@ -115,6 +127,39 @@ juce::StringArray builtWithOlderPictures (const std::vector<ArtSheet::Picture>& 
     }
 
     return stale;
+}
+
+/** Writes each picture as <name>.png into the folder, only those that changed, so unchanged
+    pictures keep their dates; with check, writes nothing and adds every missing or different one
+    to stale. Returns false if a file could not be written. */
+bool writePictures (const std::vector<ArtSheet::Picture>& pictures, const juce::File& folder, bool check,
+                    juce::StringArray& stale, int& written)
+{
+    for (auto& p : pictures)
+    {
+        auto file = folder.getChildFile (p.name + ".png");
+        auto png = encodePng (p.image);
+        juce::MemoryBlock existing;
+
+        if (file.existsAsFile() && file.loadFileAsData (existing) && existing == png)
+            continue;
+
+        if (check)
+        {
+            stale.add ((file.existsAsFile() ? "differs: " : "missing: ") + file.getFullPathName());
+            continue;
+        }
+
+        if (!folder.createDirectory() || !file.replaceWithData (png.getData(), png.getSize()))
+        {
+            stale.add ("cannot write " + file.getFullPathName());
+            return false;
+        }
+
+        ++written;
+    }
+
+    return true;
 }
 
 int fail (const juce::StringArray& messages)
@@ -159,6 +204,37 @@ int main (int argc, char* argv[])
         for (auto& hint : ArtSource::lint (tile))
             std::cerr << "warning: " << hint << "\n";
 
+    for (auto& tile : tiles)
+        if (tile.size != ArtTile::standardSize)
+            errors.add (tile.fileName + ":" + juce::String (tile.line) + ": the game's pictures are " +
+                        juce::String (ArtTile::standardSize) + " x " + juce::String (ArtTile::standardSize) +
+                        "; 'size' is for the desktop icon's small drawings");
+
+    if (!errors.isEmpty())
+        return fail (errors);
+
+    // The desktop icons need only the icon's drawings, none of the full-screen pictures (whose
+    // lettering depends on the fonts installed).
+    if (options.desktopIcons != juce::File())
+    {
+        auto icons = DesktopIcons::render (tiles, options.desktopIcons, errors);
+
+        if (!errors.isEmpty())
+            return fail (errors);
+
+        juce::StringArray stale;
+        int written = 0;
+
+        if (!writePictures (icons, options.desktopIcons, options.check, stale, written) || !stale.isEmpty())
+            return fail (stale);
+
+        std::cout << icons.size() << " desktop icons"
+                  << (options.check ? " match their drawings" : ", " + std::to_string (written) + " written to "
+                                                                    + options.desktopIcons.getFullPathName().toStdString())
+                  << "\n";
+        return 0;
+    }
+
     std::vector<ArtSheet::Picture> pictures;
 
     for (auto& tile : tiles)
@@ -184,29 +260,8 @@ int main (int argc, char* argv[])
     juce::StringArray stale;
     int written = 0;
 
-    for (auto& p : pictures)
-    {
-        auto file = options.outputFolder.getChildFile (p.name + ".png");
-        auto png = encodePng (p.image);
-        juce::MemoryBlock existing;
-
-        if (file.existsAsFile() && file.loadFileAsData (existing) && existing == png)
-            continue;
-
-        if (options.check)
-        {
-            stale.add ((file.existsAsFile() ? "differs: " : "missing: ") + file.getFullPathName());
-        }
-        else
-        {
-            // Only changed files are written, so unchanged pictures keep their dates.
-            if (!options.outputFolder.createDirectory() ||
-                !file.replaceWithData (png.getData(), png.getSize()))
-                return fail ({"cannot write " + file.getFullPathName()});
-
-            ++written;
-        }
-    }
+    if (!writePictures (pictures, options.outputFolder, options.check, stale, written))
+        return fail (stale);
 
     if (options.sheet != juce::File())
     {

@@ -19,12 +19,11 @@ juce::String where (const juce::String& fileName, int line)
     return fileName + ":" + juce::String (line) + ": ";
 }
 
-/** Checks one grid row; returns an empty string if it is fine. */
-juce::String checkRow (const juce::String& row)
+/** Checks one grid row of a tile of the given size; returns an empty string if it is fine. */
+juce::String checkRow (const juce::String& row, int size)
 {
-    if (row.length() != ArtTile::size)
-        return "row has " + juce::String (row.length()) + " characters, needs " +
-               juce::String (ArtTile::size);
+    if (row.length() != size)
+        return "row has " + juce::String (row.length()) + " characters, needs " + juce::String (size);
 
     for (int i = 0; i < row.length(); ++i)
     {
@@ -40,7 +39,7 @@ juce::String checkRow (const juce::String& row)
 
 bool isOpaque (const ArtTile& tile, int x, int y)
 {
-    if (x < 0 || y < 0 || x >= ArtTile::size || y >= ArtTile::size)
+    if (x < 0 || y < 0 || x >= tile.size || y >= tile.size)
         return false;
 
     return tile.rows[y][x] != ArtPalette::transparent;
@@ -80,8 +79,9 @@ std::vector<ArtTile> parse (const juce::String& text, const juce::String& fileNa
         {
             errors.add (where (fileName, lineNumber) +
                         (justClosedBlock ? "tile '" + tiles.back().name + "' has more than " +
-                                               juce::String (ArtTile::size) + " rows"
-                                         : juce::String ("expected 'tile <name> [nooutline] [enlarged <name> <factor>]'")));
+                                               juce::String (tiles.back().size) + " rows"
+                                         : juce::String ("expected 'tile <name> [nooutline] [enlarged <name> <factor>] "
+                                                         "[size <n>]'")));
             justClosedBlock = false;
             continue;
         }
@@ -119,6 +119,21 @@ std::vector<ArtTile> parse (const juce::String& text, const juce::String& fileNa
                     ok = false;
                 }
             }
+            else if (words[w] == "size")
+            {
+                tile.size = words[w + 1].getIntValue();
+                ++w;
+
+                if (!words[w].containsOnly ("0123456789") || tile.size < ArtTile::smallestSize ||
+                    tile.size > ArtTile::standardSize)
+                {
+                    errors.add (where (fileName, lineNumber) + "expected 'size <n>' with n from " +
+                                juce::String (ArtTile::smallestSize) + " to " +
+                                juce::String (ArtTile::standardSize));
+                    tile.size = ArtTile::standardSize;
+                    ok = false;
+                }
+            }
             else
             {
                 errors.add (where (fileName, lineNumber) + "unknown option '" + words[w] + "'");
@@ -126,7 +141,7 @@ std::vector<ArtTile> parse (const juce::String& text, const juce::String& fileNa
             }
         }
 
-        while (tile.rows.size() < ArtTile::size && i < lines.size())
+        while (tile.rows.size() < tile.size && i < lines.size())
         {
             auto row = lines[i].trimCharactersAtEnd ("\r");
 
@@ -134,7 +149,7 @@ std::vector<ArtTile> parse (const juce::String& text, const juce::String& fileNa
             if (row.startsWith ("tile "))
                 break;
 
-            auto problem = checkRow (row);
+            auto problem = checkRow (row, tile.size);
 
             if (problem.isNotEmpty())
             {
@@ -146,10 +161,10 @@ std::vector<ArtTile> parse (const juce::String& text, const juce::String& fileNa
             ++i;
         }
 
-        if (tile.rows.size() < ArtTile::size)
+        if (tile.rows.size() < tile.size)
         {
             errors.add (where (fileName, lineNumber) + "tile '" + tile.name + "' has only " +
-                        juce::String (tile.rows.size()) + " rows, needs " + juce::String (ArtTile::size));
+                        juce::String (tile.rows.size()) + " rows, needs " + juce::String (tile.size));
             ok = false;
         }
 
@@ -202,9 +217,9 @@ juce::StringArray lint (const ArtTile& tile)
     if (!tile.outline)
         return hints;
 
-    for (int n = 0; n < ArtTile::size; ++n)
+    for (int n = 0; n < tile.size; ++n)
     {
-        auto last = ArtTile::size - 1;
+        auto last = tile.size - 1;
 
         if (isOpaque (tile, n, 0) || isOpaque (tile, n, last) || isOpaque (tile, 0, n) ||
             isOpaque (tile, last, n))
@@ -220,11 +235,11 @@ juce::StringArray lint (const ArtTile& tile)
 
 juce::Image render (const ArtTile& tile)
 {
-    juce::Image image (juce::Image::ARGB, ArtTile::size, ArtTile::size, true);
+    juce::Image image (juce::Image::ARGB, tile.size, tile.size, true);
 
-    for (int y = 0; y < ArtTile::size; ++y)
+    for (int y = 0; y < tile.size; ++y)
     {
-        for (int x = 0; x < ArtTile::size; ++x)
+        for (int x = 0; x < tile.size; ++x)
         {
             auto symbol = (char)tile.rows[y][x];
 

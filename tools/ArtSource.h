@@ -3,11 +3,15 @@
 #include <juce_graphics/juce_graphics.h>
 #include <vector>
 
-/** One picture as written in an art file: a name, where it was written, and 32 rows of
-    32 legend characters. */
+/** One picture as written in an art file: a name, where it was written, and its rows of legend
+    characters: 32 rows of 32 for the game's pictures, fewer for the small drawings of the desktop
+    icon ("size <n>"). */
 struct ArtTile
 {
-    static constexpr int size = 32;
+    static constexpr int standardSize = 32;
+    static constexpr int smallestSize = 8;
+
+    int size = standardSize;
 
     juce::String name;
     juce::String fileName;
