@@ -1,7 +1,7 @@
 #include "app/SetupKeys.h"
 
 #include "app/StupidWindow.h"
-#include "records/UserFolder.h"
+#include "records/KeyMappingsFile.h"
 
 SetupKeys::SetupKeys (juce::KeyPressMappingSet& mappingSet)
     : mappings (mappingSet), editor (mappingSet, true)
@@ -37,15 +37,9 @@ void SetupKeys::paint (juce::Graphics& g)
 
 void SetupKeys::restoreFromFile (juce::KeyPressMappingSet& mappingSet)
 {
-    auto file = getKeyMappingsFile();
-
-    if (! file.existsAsFile())
-        return;
-
-    // A file that is not well-formed, or is not a key-mapping document, leaves the keys alone.
-    if (auto root = juce::XmlDocument::parse (file))
-        if (root->hasTagName ("KEYMAPPINGS"))
-            mappingSet.restoreFromXml (*root);
+    // A file that cannot be read, or is not a key-mapping document, leaves the keys alone and
+    // is kept aside.
+    KeyMappingsFile::restore (mappingSet);
 }
 
 void SetupKeys::buttonClicked (juce::Button* button)

@@ -13,12 +13,15 @@ public:
     /** The file of level n; none for n = -1, which is never read or written. */
     juce::File levelFile (int levelNumber, bool bones) const;
 
-    void saveLevel (const LevelMap& memory, const LevelMap& level, const juce::OwnedArray<Item>& items,
+    /** Writes the level's file; returns false when it could not be written, in which case a
+        level (not bones) is kept in memory and comes back from there. */
+    bool saveLevel (const LevelMap& memory, const LevelMap& level, const juce::OwnedArray<Item>& items,
                     const juce::OwnedArray<Monster>& monsters, const juce::OwnedArray<Scenery>& scenery,
                     int levelNumber, bool bones) const;
 
     /** Fills the maps and appends to the lists from the level file, or else the bones file
-        (which is then deleted). Anything missing or unreadable keeps what was there. */
+        (which is then deleted). Anything missing or unreadable keeps what was there; a file
+        that cannot be read is kept aside under another name. */
     void loadLevel (int levelNumber, LevelMap& memory, LevelMap& level, juce::OwnedArray<Item>& items,
                     juce::OwnedArray<Monster>& monsters, juce::OwnedArray<Scenery>& scenery) const;
 
@@ -31,4 +34,10 @@ public:
 private:
     static std::unique_ptr<juce::XmlElement> mapElement (const LevelMap& map);
     static void readMap (const juce::XmlElement& element, LevelMap& map);
+    static void readDocument (const juce::XmlElement& root, LevelMap& memory, LevelMap& level,
+                              juce::OwnedArray<Item>& items, juce::OwnedArray<Monster>& monsters,
+                              juce::OwnedArray<Scenery>& scenery);
+
+    /** The level or bones file when it exists and belongs to this game; none otherwise. */
+    juce::File storedFile (int levelNumber, bool bones) const;
 };
