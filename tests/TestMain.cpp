@@ -5,6 +5,7 @@
 #include "engine/GameRandom.h"
 #include "engine/MessageLog.h"
 #include "records/CounterManager.h"
+#include "records/UnsavedLevels.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -35,6 +36,7 @@ public:
         GameRandom::setSeed (12345);
         MessageLog::getInstance().clear();
         CounterManager::getInstance().reset();
+        UnsavedLevels::getInstance().forgetGame();
     }
 
     void OnTestEnd (const testing::TestInfo&) override

@@ -6,6 +6,7 @@
 #include "app/CommandTable.h"
 #include "app/MainPanel.h"
 #include "app/StupidWindow.h"
+#include "PanelFixture.h"
 #include "entities/Registries.h"
 #include "records/CounterManager.h"
 #include "records/LevelStore.h"
@@ -146,26 +147,6 @@ std::string nested (int depth)
         text += "</a>";
 
     return text;
-}
-
-/** Runs its function as an ordinary user when the tests run as root, so that permissions count. */
-void asOrdinaryUser (const std::function<void()>& f)
-{
-    if (geteuid() != 0)
-    {
-        f();
-        return;
-    }
-
-    // Root's home for the test is private; the user needs to reach the game's folder.
-    auto folder = getUserFolder();
-
-    for (auto f2 = folder.getParentDirectory(); f2.getFullPathName().startsWith ("/tmp/vusko-test-"); f2 = f2.getParentDirectory())
-        chmod (f2.getFullPathName().toRawUTF8(), 0755);
-
-    ASSERT_EQ (seteuid (65534), 0);
-    f();
-    ASSERT_EQ (seteuid (0), 0);
 }
 
 struct Case
@@ -339,4 +320,73 @@ TEST (HostileFiles, NothingStoredIsEverLostAndTheGameGoesOn)
 
     if (auto* path = std::getenv ("VUSKO_HOSTILE_TABLE"))
         juce::File (juce::String (path)).replaceWithText (table);
+}
+
+TEST (HostileFiles, TheFilesThatBroughtTheGameDownNowLetItStartPlayAndQuit)
+{
+    registerAllConstructors();
+
+    std::string longSign = "<VuskoLevel><Map/><Map tiles=\"" + std::string (400, '1')
+                         + "\" upstairsX=\"3\" upstairsY=\"3\"/><Scenery name=\"Sign\" x=\"3\" y=\"3\" extraText=\"";
+    auto withSign = [&] (size_t length) { return bytesOf (longSign + std::string (length, 'x') + "\"/></VuskoLevel>"); };
+
+    struct Case
+    {
+        const char* what;
+        Bytes bytes;
+        juce::String lookShows;
+    };
+
+    const Case cases[] = {
+        { "18 bytes", { 0x3c, 0x21, 0x44, 0x4f, 0x43, 0x54, 0x59, 0x50, 0x45, 0xbe, 0x63, 0x74, 0x72, 0x6c, 0xff, 0xff, 0x20, 0x22 }, "" },
+        { "9 bytes", bytesOf ("<e><?r?>x"), "" },
+        { "200,000 deep", bytesOf (nested (200000)), "" },
+        { "a sign of 1.5 million characters", withSign (1500000), juce::String::repeatedString ("x", 4096) },
+        { "a sign of ten million characters", withSign (10000000), "" },
+    };
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+
+        for (auto* name : { "Keys.mappings", "lev2.lev", "lev2.bon", "high.score" })
+            write ({ name, {}, {} }, c.bytes);
+
+        // Start: the keys and the record are read as the window and the counters read them.
+        auto keys = useKeyMappings();
+        CounterManager::getInstance().reset();
+
+        AnswerOverlays overlays;
+        MainPanel panel;
+        panel.setOverlayRunner (&overlays);
+        panel.perform (CommandTable::showNextMessage);
+        panel.perform (CommandTable::showNextMessage);
+
+        for (auto* name : { "lev2.lev", "lev2.bon" })
+            write ({ name, {}, {} }, c.bytes);
+
+        // Down into the level, read what stands there, play a little, and quit.
+        panel.getEngine().jumpDown (2);
+        juce::Image frame (juce::Image::ARGB, 800, 600, true);
+        juce::Graphics g (frame);
+        panel.perform (CommandTable::look);
+        panel.paintEntireComponent (g, true);
+        auto line = panel.getMessageLine().upToFirstOccurrenceOf (" --more--", false, false);
+
+        if (c.lookShows.isNotEmpty())
+            EXPECT_EQ (line, c.lookShows) << "the inscription, cut";
+        else
+            EXPECT_FALSE (line.contains ("xxx")) << "no sign was read: the level was kept aside";
+
+        for (auto command : { CommandTable::rest, CommandTable::moveRight, CommandTable::goUpstairs, CommandTable::quit })
+        {
+            panel.perform (command);
+            panel.paintEntireComponent (g, true);
+        }
+
+        EXPECT_TRUE (panel.hasQuit());
+
+        for (auto& f : getUserFolder().findChildFiles (juce::File::findFiles, false, "*"))
+            f.deleteFile();
+    }
 }
