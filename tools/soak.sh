@@ -16,6 +16,11 @@ export HOME="$work/home"
 mkdir -p "$HOME"
 unset XDG_CONFIG_HOME
 
+# AddressSanitizer keeps freed memory in quarantine, up to 256 MB, which would look like growth;
+# a small quarantine still catches a use after free soon after the free. Leaks are reported.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=8:detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+
 commands=("Move Down" "Move Up" "Move Left" "Move Right" "Move Down and Left" "Move Down and Right"
           "Move Up and Left" "Move Up and Right" "Rest" "Go Upstairs" "Go Downstairs" "Pick up" "Apply"
           "Wield" "Drop" "Dance" "Look" "Zap" "Thing" "Show Inventory" "Show Next Message"
