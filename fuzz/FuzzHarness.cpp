@@ -47,6 +47,10 @@ struct Session
         setenv ("HOME", home.c_str(), 1);
         unsetenv ("XDG_CONFIG_HOME");
 
+        // Nothing is shown. Without DISPLAY the framework would try ":0.0", and a test's X server
+        // there may go away under the run and end it; a display that cannot exist keeps it off.
+        setenv ("DISPLAY", ":65535", 1);
+
         // The game's notes about damaged files would drown the fuzzer's own output; sanitizer
         // reports go straight to the descriptor and still show.
         if (std::getenv ("VUSKO_FUZZ_VERBOSE") == nullptr)

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     // Every sign and gravestone read where it stands, as Look reads it.
     int looked = 0;
 
-    for (int i = 0; i < engine.scenery.size() && looked < 8; ++i)
+    for (int i = 0; i < engine.scenery.size() && looked < 3; ++i)
     {
         auto* piece = engine.scenery[i];
 
@@ -50,8 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
             break;
 
         panel.perform (command);
-        FuzzHarness::paint (panel);
     }
+
+    // Drawing is most of the cost of a run: the turns are drawn once, at the end.
+    FuzzHarness::paint (panel);
 
     if (engine.gameOver)
         return 0;

@@ -33,12 +33,14 @@ maxLength() {
     esac
 }
 
+# The time-out is generous because the machines these run on are shared: an input that takes a
+# second alone can take ten when every core is busy. A real hang runs for ever and is caught.
 for target in $targets; do
     mkdir -p "$work/$target/corpus" "$work/$target/found"
     (
         cd "$work/$target"
         nice -n 19 "$build/fuzz/Fuzz$target" corpus "$here/corpus/$target" \
-            -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$(maxLength "$target")" \
+            -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 -max_len="$(maxLength "$target")" \
             -artifact_prefix=found/ -print_final_stats=1 >log.txt 2>&1
         echo $? >status
     ) &

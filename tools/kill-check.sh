@@ -14,6 +14,8 @@ trap 'rm -rf "$work"' EXIT
 export HOME="$work/home"
 mkdir -p "$HOME"
 unset XDG_CONFIG_HOME
+# No window is needed; without DISPLAY the framework would try any X server on ":0.0".
+export DISPLAY=:65535
 
 end=$((SECONDS + seconds))
 kills=0

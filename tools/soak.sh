@@ -15,6 +15,8 @@ trap 'rm -rf "$work"' EXIT
 export HOME="$work/home"
 mkdir -p "$HOME"
 unset XDG_CONFIG_HOME
+# No window is needed; without DISPLAY the framework would try any X server on ":0.0".
+export DISPLAY=:65535
 
 # AddressSanitizer keeps freed memory in quarantine, up to 256 MB, which would look like growth;
 # a small quarantine still catches a use after free soon after the free. Leaks are reported.
