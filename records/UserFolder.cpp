@@ -70,7 +70,8 @@ int removeStaleTemporaryFiles (juce::RelativeTime minimumAge)
     auto cutOff = juce::Time::getCurrentTime() - minimumAge;
     int removed = 0;
 
-    for (auto& file : folder.findChildFiles (juce::File::findFiles, false, ".*.new*.tmp"))
+    // Its subfolders too: the kept games are written the same way.
+    for (auto& file : folder.findChildFiles (juce::File::findFiles, true, ".*.new*.tmp"))
         if (file.getLastModificationTime() <= cutOff && file.deleteFile())
             ++removed;
 

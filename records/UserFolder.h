@@ -14,7 +14,8 @@ juce::File getKeyMappingsFile();
     replaced. Returns false when nothing was replaced. */
 bool replaceFileAtomically (const juce::File& target, const juce::MemoryBlock& bytes);
 
-/** Removes the temporary files that writes killed half-way left in the user folder (".<name>.new
+/** Removes the temporary files that writes killed half-way left in the user folder and its
+    subfolders (".<name>.new
     ... .tmp"). Only those older than minimumAge go: a copy of the game running beside this one
     may be writing its own right now. Returns how many were removed. */
 int removeStaleTemporaryFiles (juce::RelativeTime minimumAge = juce::RelativeTime::minutes (1));

@@ -151,7 +151,10 @@ TEST (StoredFilesMends, StaleTemporaryFilesAreRemovedAndFreshOnesKept)
         { ".Keys.mappings.new.tmp", 5, false }, // another copy of the game may be writing it now
         { "lev2.lev", 3600, false },
         { ".other.tmp", 3600, false },
+        { "records/.20261213-041500.txt.new.tmp", 3600, true },
     };
+
+    getUserFolder().getChildFile ("records").createDirectory();
 
     for (auto& c : cases)
     {
@@ -159,7 +162,7 @@ TEST (StoredFilesMends, StaleTemporaryFilesAreRemovedAndFreshOnesKept)
         backdate (userFile (c.name), c.age);
     }
 
-    EXPECT_EQ (removeStaleTemporaryFiles(), 2);
+    EXPECT_EQ (removeStaleTemporaryFiles(), 3);
 
     for (auto& c : cases)
         EXPECT_EQ (userFile (c.name).existsAsFile(), ! c.removed) << c.name;
