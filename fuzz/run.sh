@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs the three fuzz targets side by side for SECONDS each, at the lowest priority, and prints
 # what each did. Builds them first (clang, libFuzzer, address and undefined-behaviour sanitizers)
-# when BUILD_DIR holds none.
+# when BUILD_DIR holds none. Needs Debian's clang and libclang-rt-14-dev (libFuzzer) besides
+# what tools/install-deps.sh installs.
 #
 #   fuzz/run.sh SECONDS [BUILD_DIR]          (BUILD_DIR defaults to build-fuzz beside fuzz/)
 #
