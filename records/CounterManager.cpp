@@ -108,7 +108,7 @@ void CounterManager::readHighScore()
 
     // The game writes four bytes and a name; a file far larger than any name is not its own.
     constexpr juce::int64 maximumFileSize = 64 * 1024;
-    constexpr int maximumNameLength = 4096; // code units
+    constexpr int maximumNameLength = 4096; // characters
 
     auto file = getHighScoreFile();
     juce::MemoryBlock bytes;

@@ -26,8 +26,8 @@ int readInt (const juce::XmlElement& element, const char* attribute)
 // level read through them can slow the game down or break the drawing of its message line.
 const UntrustedXml::Limits levelLimits { 4 * 1024 * 1024, 32, 100000, 64 };
 constexpr int maximumEntities = 10000;   // of each kind: items, monsters, scenery
-constexpr int maximumNameLength = 256;   // code units of a kind's name
-constexpr int maximumTextLength = 4096;  // code units of an inscription
+constexpr int maximumNameLength = 256;   // characters of a kind's name
+constexpr int maximumTextLength = 4096;  // characters of an inscription
 
 juce::String readText (const juce::XmlElement& element, const char* attribute, int maximumLength)
 {
