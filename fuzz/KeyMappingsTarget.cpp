@@ -29,11 +29,17 @@ public:
     bool perform (const InvocationInfo&) override { return true; }
 };
 
-juce::MemoryBlock bytesOf (const juce::File& file)
+/** The changes a key file the game wrote holds, one line each, sorted. */
+juce::StringArray changesIn (const juce::File& file)
 {
-    juce::MemoryBlock bytes;
-    file.loadFileAsData (bytes);
-    return bytes;
+    juce::StringArray changes;
+
+    if (auto root = juce::XmlDocument::parse (file))
+        for (auto* change : root->getChildIterator())
+            changes.add (change->toString (juce::XmlElement::TextFormat().withoutHeader().singleLine()));
+
+    changes.sort (false);
+    return changes;
 }
 } // namespace
 
@@ -60,11 +66,20 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         FuzzHarness::paint (setup);
     }
 
-    // At exit the keys are written; read back (Cancel) and written again they are the same file.
+    // At exit the keys are written; read back (Cancel) and written again they are the same keys.
+    // The framework lists the changes in the order their commands were first given a key, which
+    // reading may change, so the changes are compared as a set.
     StupidWindow::saveKeyMappings (mappings);
-    auto written = bytesOf (getKeyMappingsFile());
+    auto written = changesIn (getKeyMappingsFile());
     SetupKeys::restoreFromFile (mappings);
     StupidWindow::saveKeyMappings (mappings);
-    FuzzHarness::check (written == bytesOf (getKeyMappingsFile()), "the key file the game wrote reads back unchanged");
+    auto rewritten = changesIn (getKeyMappingsFile());
+
+    if (written != rewritten && std::getenv ("VUSKO_FUZZ_VERBOSE") != nullptr)
+        std::printf ("written:\n%s\nread back and written again:\n%s\n", written.joinIntoString ("\n").toRawUTF8(),
+                     rewritten.joinIntoString ("\n").toRawUTF8());
+
+    std::fflush (stdout);
+    FuzzHarness::check (written == rewritten, "the keys the game wrote read back unchanged");
     return 0;
 }
