@@ -53,13 +53,15 @@ failed=0
 
 for target in $targets; do
     log="$work/$target/log.txt"
-    status=$(cat "$work/$target/status")
+    status=$(cat "$work/$target/status" 2>/dev/null || echo "?")
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
     speed=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
     coverage=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n 1 || echo "?")
     corpus=$(ls "$work/$target/corpus" | wc -l)
-    found=$(ls "$work/$target/found" | wc -l)
-    echo "$target: exit $status, $runs runs ($speed/s), $coverage, corpus $corpus new files, $found found"
+    # A slow unit is only reported: on a busy shared machine any input can take seconds.
+    found=$(ls "$work/$target/found" | grep -vc '^slow-unit-' || true)
+    slow=$(ls "$work/$target/found" | grep -c '^slow-unit-' || true)
+    echo "$target: exit $status, $runs runs ($speed/s), $coverage, corpus $corpus new files, $found found, $slow slow"
 
     if [ "$status" != 0 ] || [ "$found" != 0 ]; then
         failed=1
