@@ -62,6 +62,11 @@ int main (int argc, char** argv)
 {
     testing::InitGoogleTest (&argc, argv);
 
+    // No test shows a window. Without DISPLAY the framework would try ":0.0", where an
+    // end-to-end test's X server may be running, and end this program when that server goes.
+    if (const char* display = std::getenv ("DISPLAY"); display == nullptr || *display == 0)
+        setenv ("DISPLAY", ":65535", 1);
+
     juce::ScopedJuceInitialiser_GUI framework;
 
     testing::UnitTest::GetInstance()->listeners().Append (new FreshHomeForEachTest());
