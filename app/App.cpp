@@ -1,8 +1,14 @@
 #include "app/App.h"
 
 #include "app/WindowCommands.h"
+#include "records/UserFolder.h"
 
-void App::initialise (const juce::String&) { window = std::make_unique<StupidWindow>(); }
+void App::initialise (const juce::String&)
+{
+    // Writes killed half-way (a crash, a power cut) leave their temporary files behind.
+    removeStaleTemporaryFiles();
+    window = std::make_unique<StupidWindow>();
+}
 
 void App::shutdown() { window.reset(); }
 

@@ -4,6 +4,7 @@
 #include "app/StupidWindow.h"
 #include "records/UserFolder.h"
 #include "resources/Palette.h"
+#include "records/KeyMappingsFile.h"
 
 SetupKeys::SetupKeys (juce::KeyPressMappingSet& mappingSet)
     : mappings (mappingSet), editor (mappingSet, true)
@@ -39,15 +40,9 @@ void SetupKeys::paint (juce::Graphics& g)
 
 void SetupKeys::restoreFromFile (juce::KeyPressMappingSet& mappingSet)
 {
-    auto file = getKeyMappingsFile();
-
-    if (! file.existsAsFile())
-        return;
-
-    // A file that is not well-formed, or is not a key-mapping document, leaves the keys alone.
-    if (auto root = juce::XmlDocument::parse (file))
-        if (root->hasTagName ("KEYMAPPINGS"))
-            mappingSet.restoreFromXml (*root);
+    // A file that cannot be read, or is not a key-mapping document, leaves the keys alone and
+    // is kept aside.
+    KeyMappingsFile::restore (mappingSet);
 }
 
 void SetupKeys::buttonClicked (juce::Button* button)

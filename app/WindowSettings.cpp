@@ -1,5 +1,6 @@
 #include "app/WindowSettings.h"
 
+#include "records/UntrustedXml.h"
 #include "records/UserFolder.h"
 
 namespace
@@ -31,13 +32,22 @@ std::optional<WindowSettings> WindowSettings::load()
 {
     auto file = getFile();
 
-    if (! file.existsAsFile() || file.getSize() > 4096)
+    // Read like every file the game did not just write: a damaged one is kept aside.
+    auto result = UntrustedXml::readFile (file, { 4096, 8, 64, 16 });
+
+    if (result.problem == UntrustedFile::Problem::missing)
         return std::nullopt;
 
-    auto root = juce::XmlDocument::parse (file);
+    if (result.root != nullptr && ! result.root->hasTagName ("VuskoWindow"))
+        result.problem = UntrustedFile::Problem::wrongKind;
 
-    if (root == nullptr || ! root->hasTagName ("VuskoWindow"))
+    if (result.problem != UntrustedFile::Problem::none)
+    {
+        UntrustedFile::keepAside (file, result.problem);
         return std::nullopt;
+    }
+
+    auto root = std::move (result.root);
 
     constexpr int farthest = 1000000;
     auto x = wholeNumber (*root, "x", -farthest, farthest);

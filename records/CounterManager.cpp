@@ -1,5 +1,6 @@
 #include "records/CounterManager.h"
 
+#include "records/UntrustedFile.h"
 #include "records/UserFolder.h"
 
 CounterManager& CounterManager::getInstance()
@@ -105,27 +106,47 @@ void CounterManager::readHighScore()
     highScore = 0;
     highScoreName = {};
 
+    // The game writes four bytes and a name; a file far larger than any name is not its own.
+    constexpr juce::int64 maximumFileSize = 64 * 1024;
+    constexpr int maximumNameLength = 4096; // characters
+
     auto file = getHighScoreFile();
-
-    if (! file.existsAsFile())
-        return;
-
     juce::MemoryBlock bytes;
+    auto problem = UntrustedFile::readBytes (file, maximumFileSize, bytes);
 
-    if (! file.loadFileAsData (bytes) || bytes.getSize() < 4)
+    if (problem == UntrustedFile::Problem::missing)
         return;
 
-    auto* data = static_cast<const uint8_t*> (bytes.getData());
-    highScore = (int) ((uint32_t) data[0] | ((uint32_t) data[1] << 8) | ((uint32_t) data[2] << 16)
-                       | ((uint32_t) data[3] << 24));
+    // Fewer than four bytes read as no record; but they are not the game's, so they stay.
+    if (problem == UntrustedFile::Problem::none && bytes.getSize() > 0 && bytes.getSize() < 4)
+        problem = UntrustedFile::Problem::malformed;
 
-    // The name runs to its zero byte, or to the end of a file that lost it.
+    // A record that cannot be read is moved aside, so the next better score never replaces it.
+    if (problem != UntrustedFile::Problem::none)
+    {
+        UntrustedFile::keepAside (file, problem);
+        return;
+    }
+
+    if (bytes.getSize() < 4)
+        return;
+
+    // The name runs to its zero byte, or to the end of a file that lost it, and stops before
+    // the first byte that is not UTF-8.
+    auto* data = static_cast<const uint8_t*> (bytes.getData());
     size_t end = 4;
 
     while (end < bytes.getSize() && data[end] != 0)
         ++end;
 
+    end = 4 + UntrustedFile::validUtf8Prefix (data + 4, end - 4);
+
+    highScore = (int) ((uint32_t) data[0] | ((uint32_t) data[1] << 8) | ((uint32_t) data[2] << 16)
+                       | ((uint32_t) data[3] << 24));
     highScoreName = juce::String::fromUTF8 (reinterpret_cast<const char*> (data + 4), (int) (end - 4));
+
+    if (highScoreName.length() > maximumNameLength)
+        highScoreName = highScoreName.substring (0, maximumNameLength);
 }
 
 void CounterManager::writeHighScore() const

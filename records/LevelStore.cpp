@@ -2,9 +2,12 @@
 
 #include "engine/GameRandom.h"
 #include "entities/Registries.h"
+#include "records/UnsavedLevels.h"
+#include "records/UntrustedXml.h"
 #include "records/UserFolder.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace
 {
@@ -18,20 +21,18 @@ int readInt (const juce::XmlElement& element, const char* attribute)
     return (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) ? 0 : (int) value;
 }
 
-// The framework's XML reader goes one call deeper for every nested element, so a hostile file
-// nested tens of thousands deep would overflow the stack. Nesting can never exceed the number of
-// tags, and a real level has a few hundred elements at most.
-constexpr size_t maximumTags = 10000;
+// Far above anything the game writes (a busy level is a few tens of kilobytes, a few hundred
+// entities, names of a few words and inscriptions of a line or two), and small enough that no
+// level read through them can slow the game down or break the drawing of its message line.
+const UntrustedXml::Limits levelLimits { 4 * 1024 * 1024, 32, 100000, 64 };
+constexpr int maximumEntities = 10000;   // of each kind: items, monsters, scenery
+constexpr int maximumNameLength = 256;   // characters of a kind's name
+constexpr int maximumTextLength = 4096;  // characters of an inscription
 
-std::unique_ptr<juce::XmlElement> parseLevelDocument (const juce::File& file)
+juce::String readText (const juce::XmlElement& element, const char* attribute, int maximumLength)
 {
-    auto text = file.loadFileAsString();
-    auto* raw = text.toRawUTF8();
-
-    if ((size_t) std::count (raw, raw + text.getNumBytesAsUTF8(), '<') > maximumTags)
-        return nullptr;
-
-    return juce::XmlDocument::parse (text);
+    auto text = element.getStringAttribute (attribute);
+    return text.length() > maximumLength ? text.substring (0, maximumLength) : text;
 }
 
 // A staircase is a cell of the grid, or (-1, -1) for none; anything else cannot be walked to and
@@ -80,10 +81,10 @@ std::unique_ptr<juce::XmlElement> LevelStore::mapElement (const LevelMap& map)
     return element;
 }
 
-void LevelStore::saveLevel (const Level& level, int levelNumber, bool bones) const
+bool LevelStore::saveLevel (const Level& level, int levelNumber, bool bones) const
 {
     if (! isStorable (levelNumber))
-        return;
+        return false;
 
     juce::XmlElement root ("VuskoLevel");
     root.addChildElement (mapElement (level.memory).release());
@@ -118,7 +119,28 @@ void LevelStore::saveLevel (const Level& level, int levelNumber, bool bones) con
     }
 
     auto text = root.toString(); // declared as version 1.0, UTF-8
-    replaceFileAtomically (levelFile (levelNumber, bones), juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8()));
+    juce::MemoryBlock document (text.toRawUTF8(), text.getNumBytesAsUTF8());
+    auto file = levelFile (levelNumber, bones);
+
+    if (replaceFileAtomically (file, document))
+    {
+        UnsavedLevels::getInstance().clearStale (file);
+
+        if (! bones)
+            UnsavedLevels::getInstance().take (levelNumber);
+
+        return true;
+    }
+
+    // A level that cannot be written is kept for the rest of the game rather than lost; bones
+    // are for a later game, and go.
+    if (! bones)
+    {
+        std::cerr << "Vusko: could not write " << file.getFullPathName() << "; the level is kept in memory" << std::endl;
+        UnsavedLevels::getInstance().keep (levelNumber, std::move (document));
+    }
+
+    return false;
 }
 
 void LevelStore::readMap (const juce::XmlElement& element, LevelMap& map)
@@ -143,84 +165,135 @@ void LevelStore::readMap (const juce::XmlElement& element, LevelMap& map)
     map.setDownstairs (down.x, down.y);
 }
 
+void LevelStore::readDocument (const juce::XmlElement& root, Level& level)
+{
+    auto* memoryElement = root.getChildByName ("Map");
+
+    if (memoryElement != nullptr)
+    {
+        readMap (*memoryElement, level.memory);
+
+        if (auto* levelElement = memoryElement->getNextElementWithTagName ("Map"))
+            readMap (*levelElement, level.map);
+    }
+
+    int count = 0;
+
+    for (auto* element : root.getChildWithTagNameIterator ("Item"))
+    {
+        if (++count > maximumEntities)
+            break;
+
+        if (auto item = createByName (getItemConstructors(), readText (*element, "name", maximumNameLength)))
+        {
+            item->x = readInt (*element, "x");
+            item->y = readInt (*element, "y");
+            level.items.add (item.release());
+        }
+    }
+
+    count = 0;
+
+    for (auto* element : root.getChildWithTagNameIterator ("Monster"))
+    {
+        if (++count > maximumEntities)
+            break;
+
+        if (auto monster = createByName (getMonsterConstructors(), readText (*element, "name", maximumNameLength)))
+        {
+            monster->x = readInt (*element, "x");
+            monster->y = readInt (*element, "y");
+            monster->health = readInt (*element, "health");
+            monster->attackedByPlayer = readFlag (*element, "attackedByPlayer");
+            monster->gender = readInt (*element, "gender");
+            level.monsters.add (monster.release());
+        }
+    }
+
+    count = 0;
+
+    for (auto* element : root.getChildWithTagNameIterator ("Scenery"))
+    {
+        if (++count > maximumEntities)
+            break;
+
+        if (auto piece = createByName (getSceneryConstructors(), readText (*element, "name", maximumNameLength)))
+        {
+            piece->x = readInt (*element, "x");
+            piece->y = readInt (*element, "y");
+            piece->extraText = readText (*element, "extraText", maximumTextLength);
+            level.scenery.add (piece.release());
+        }
+    }
+}
+
+juce::File LevelStore::storedFile (int levelNumber, bool bones) const
+{
+    auto file = levelFile (levelNumber, bones);
+
+    if (! file.existsAsFile() || UnsavedLevels::getInstance().isStale (file))
+        return {};
+
+    return file;
+}
+
 void LevelStore::loadLevel (int levelNumber, Level& level) const
 {
     if (! isStorable (levelNumber))
         return;
 
-    auto file = levelFile (levelNumber, false);
+    auto& unsaved = UnsavedLevels::getInstance();
 
-    if (! file.existsAsFile())
-        file = levelFile (levelNumber, true);
-
-    if (! file.existsAsFile())
-        return;
-
-    if (auto root = parseLevelDocument (file))
+    if (unsaved.has (levelNumber))
     {
-        auto* memoryElement = root->getChildByName ("Map");
+        auto document = unsaved.take (levelNumber);
 
-        if (memoryElement != nullptr)
-        {
-            readMap (*memoryElement, level.memory);
+        if (auto root = UntrustedXml::parse (document.getData(), document.getSize(), levelLimits).root)
+            readDocument (*root, level);
 
-            if (auto* levelElement = memoryElement->getNextElementWithTagName ("Map"))
-                readMap (*levelElement, level.map);
-        }
-
-        for (auto* element : root->getChildWithTagNameIterator ("Item"))
-        {
-            if (auto item = createByName (getItemConstructors(), element->getStringAttribute ("name")))
-            {
-                item->x = readInt (*element, "x");
-                item->y = readInt (*element, "y");
-                level.items.add (item.release());
-            }
-        }
-
-        for (auto* element : root->getChildWithTagNameIterator ("Monster"))
-        {
-            if (auto monster = createByName (getMonsterConstructors(), element->getStringAttribute ("name")))
-            {
-                monster->x = readInt (*element, "x");
-                monster->y = readInt (*element, "y");
-                monster->health = readInt (*element, "health");
-                monster->attackedByPlayer = readFlag (*element, "attackedByPlayer");
-                monster->gender = readInt (*element, "gender");
-                level.monsters.add (monster.release());
-            }
-        }
-
-        for (auto* element : root->getChildWithTagNameIterator ("Scenery"))
-        {
-            if (auto piece = createByName (getSceneryConstructors(), element->getStringAttribute ("name")))
-            {
-                piece->x = readInt (*element, "x");
-                piece->y = readInt (*element, "y");
-                piece->extraText = element->getStringAttribute ("extraText");
-                level.scenery.add (piece.release());
-            }
-        }
+        return;
     }
 
-    // Bones are met once: read or not, they are gone.
-    if (file.hasFileExtension (".bon"))
-        file.deleteFile();
+    auto file = storedFile (levelNumber, false);
+
+    if (file == juce::File())
+        file = storedFile (levelNumber, true);
+
+    if (file == juce::File())
+        return;
+
+    auto result = UntrustedXml::readFile (file, levelLimits);
+
+    if (result.root != nullptr)
+        readDocument (*result.root, level);
+    else if (result.problem != UntrustedFile::Problem::missing && UntrustedFile::keepAside (file, result.problem))
+        return;
+
+    // Bones are met once: read or not, they are gone. When they cannot be deleted, this game
+    // still never meets them again.
+    if (file.hasFileExtension (".bon") && ! file.deleteFile())
+        unsaved.markStale (file);
 }
 
 bool LevelStore::storedLevelAvailable (int levelNumber) const
 {
-    if (isStorable (levelNumber) && levelFile (levelNumber, false).existsAsFile())
+    if (isStorable (levelNumber) && (UnsavedLevels::getInstance().has (levelNumber) || storedFile (levelNumber, false) != juce::File()))
         return true;
 
     if (GameRandom::nextFloat() <= 0.7f)
         return false;
 
-    return isStorable (levelNumber) && levelFile (levelNumber, true).existsAsFile();
+    return isStorable (levelNumber) && storedFile (levelNumber, true) != juce::File();
 }
 
 void LevelStore::deleteLevelFiles() const
 {
+    auto& unsaved = UnsavedLevels::getInstance();
+    unsaved.forgetGame();
+
+    // A file that will not go (a read-only folder) belongs to the last game: this one never
+    // loads it, though it may write its own level over it.
     for (auto& file : getUserFolder().findChildFiles (juce::File::findFiles, false, "*.lev"))
-        file.deleteFile();
+        if (! file.deleteFile())
+            unsaved.markStale (file);
 }

@@ -10,10 +10,13 @@ public:
     /** The file of level n; none for n = -1, which is never read or written. */
     juce::File levelFile (int levelNumber, bool bones) const;
 
-    void saveLevel (const Level& level, int levelNumber, bool bones) const;
+    /** Writes the level's file; returns false when it could not be written, in which case a
+        level (not bones) is kept in memory and comes back from there. */
+    bool saveLevel (const Level& level, int levelNumber, bool bones) const;
 
     /** Fills the level's maps and appends to its lists from the level file, or else the bones
-        file (which is then deleted). Anything missing or unreadable keeps what was there. */
+        file (which is then deleted). Anything missing or unreadable keeps what was there; a file
+        that cannot be read is kept aside under another name. */
     void loadLevel (int levelNumber, Level& level) const;
 
     /** True when a level file exists; otherwise a bones file is used with a chance of 30 %. */
@@ -25,4 +28,8 @@ public:
 private:
     static std::unique_ptr<juce::XmlElement> mapElement (const LevelMap& map);
     static void readMap (const juce::XmlElement& element, LevelMap& map);
+    static void readDocument (const juce::XmlElement& root, Level& level);
+
+    /** The level or bones file when it exists and belongs to this game; none otherwise. */
+    juce::File storedFile (int levelNumber, bool bones) const;
 };

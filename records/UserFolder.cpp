@@ -1,5 +1,7 @@
 #include "records/UserFolder.h"
 
+#include "records/UntrustedFile.h"
+
 #include <cstdio>
 
 juce::File getUserFolder()
@@ -19,6 +21,9 @@ bool replaceFileAtomically (const juce::File& target, const juce::MemoryBlock& b
     auto folder = target.getParentDirectory();
 
     if (! folder.isDirectory() && ! folder.createDirectory())
+        return false;
+
+    if (! UntrustedFile::mayReplace (target))
         return false;
 
     auto temporary = folder.getNonexistentChildFile ("." + target.getFileName() + ".new", ".tmp", false);
@@ -57,4 +62,18 @@ bool replaceFileAtomically (const juce::File& target, const juce::MemoryBlock& b
     }
 
     return true;
+}
+
+int removeStaleTemporaryFiles (juce::RelativeTime minimumAge)
+{
+    auto folder = getUserFolder();
+    auto cutOff = juce::Time::getCurrentTime() - minimumAge;
+    int removed = 0;
+
+    // Its subfolders too: the kept games are written the same way.
+    for (auto& file : folder.findChildFiles (juce::File::findFiles, true, ".*.new*.tmp"))
+        if (file.getLastModificationTime() <= cutOff && file.deleteFile())
+            ++removed;
+
+    return removed;
 }

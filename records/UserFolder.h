@@ -10,5 +10,12 @@ juce::File getUserFolder();
 juce::File getKeyMappingsFile();
 
 /** Writes the bytes to a temporary file beside the target and renames it over the target, so a
-    failed write leaves the old file whole. Returns false when nothing was replaced. */
+    failed write leaves the old file whole. A damaged file that could not be kept aside is never
+    replaced. Returns false when nothing was replaced. */
 bool replaceFileAtomically (const juce::File& target, const juce::MemoryBlock& bytes);
+
+/** Removes the temporary files that writes killed half-way left in the user folder and its
+    subfolders (".<name>.new
+    ... .tmp"). Only those older than minimumAge go: a copy of the game running beside this one
+    may be writing its own right now. Returns how many were removed. */
+int removeStaleTemporaryFiles (juce::RelativeTime minimumAge = juce::RelativeTime::minutes (1));

@@ -5,6 +5,7 @@
 #include "engine/GameRandom.h"
 #include "engine/MessageLog.h"
 #include "records/CounterManager.h"
+#include "records/UnsavedLevels.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -35,6 +36,7 @@ public:
         GameRandom::setSeed (12345);
         MessageLog::getInstance().clear();
         CounterManager::getInstance().reset();
+        UnsavedLevels::getInstance().forgetGame();
     }
 
     void OnTestEnd (const testing::TestInfo&) override
@@ -59,6 +61,11 @@ private:
 int main (int argc, char** argv)
 {
     testing::InitGoogleTest (&argc, argv);
+
+    // No test shows a window. Without DISPLAY the framework would try ":0.0", where an
+    // end-to-end test's X server may be running, and end this program when that server goes.
+    if (const char* display = std::getenv ("DISPLAY"); display == nullptr || *display == 0)
+        setenv ("DISPLAY", ":65535", 1);
 
     juce::ScopedJuceInitialiser_GUI framework;
 

@@ -404,7 +404,8 @@ int run (int argc, char* argv[])
 
     for (int i = 1; i < argc; ++i)
     {
-        juce::String arg (juce::CharPointer_UTF8 (argv[i]));
+        // Braces: with parentheses clang reads this line as the declaration of a function.
+        juce::String arg { juce::CharPointer_UTF8 (argv[i]) };
 
         auto needsValue = [&] (juce::String& value)
         {

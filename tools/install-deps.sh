@@ -4,7 +4,7 @@
 set -e
 
 packages="g++ make cmake pkg-config ccache juce-modules-source libfreetype-dev libx11-dev
-libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev xvfb xauth xdotool imagemagick x11-utils openbox fonts-dejavu-core
+libpugixml-dev time libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev xvfb xauth xdotool imagemagick x11-utils openbox fonts-dejavu-core
 clang-format desktop-file-utils appstream man-db groff-base dpkg-dev file"
 
 missing=""

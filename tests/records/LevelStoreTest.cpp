@@ -515,7 +515,22 @@ TEST_F (LevelStoreTest, HostileFilesNeverCrashNorReachOutsideTheGrid)
             for (auto tile : loaded.level.tiles)
                 EXPECT_TRUE ((tile >= 0 && tile <= 9)) << tile;
 
-            EXPECT_EQ (target.existsAsFile(), ! bones) << "bones are deleted even when unreadable";
+            // A file read whole stays (bones go once read); one that cannot be read is kept
+            // aside byte for byte, never deleted.
+            auto aside = folder().findChildFiles (juce::File::findFiles, false, target.getFileName() + ".*-*");
+
+            if (aside.isEmpty())
+            {
+                EXPECT_EQ (target.existsAsFile(), ! bones);
+            }
+            else
+            {
+                EXPECT_FALSE (target.existsAsFile());
+                ASSERT_EQ (aside.size(), 1);
+                EXPECT_EQ (readBytes (aside[0]), std::vector<unsigned char> (hostile.content.begin(), hostile.content.end()));
+                aside[0].deleteFile();
+            }
+
             target.deleteFile();
         }
     }
@@ -547,8 +562,11 @@ TEST_F (LevelStoreTest, AFileNestedTooDeeplyIsUnreadable)
         loaded.load (3);
 
         expectUntouched (loaded);
-        EXPECT_EQ (target.existsAsFile(), ! bones);
-        target.deleteFile();
+        EXPECT_FALSE (target.existsAsFile());
+        auto aside = folder().findChildFiles (juce::File::findFiles, false, target.getFileName() + ".too-deep-*");
+        ASSERT_EQ (aside.size(), 1);
+        EXPECT_EQ (aside[0].getSize(), (juce::int64) ("<VuskoLevel><Map tiles=\"1\"/>" + deeplyNested (200000) + "</VuskoLevel>").size());
+        aside[0].deleteFile();
     }
 }
 

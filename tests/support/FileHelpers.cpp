@@ -1,6 +1,12 @@
 #include "support/FileHelpers.h"
 
+#include "records/UserFolder.h"
+
+#include <gtest/gtest.h>
+
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 std::vector<unsigned char> readBytes (const juce::File& file)
@@ -47,4 +53,22 @@ ScopedFileSizeLimit::~ScopedFileSizeLimit()
     limit.rlim_cur = (rlim_t) savedSoftLimit;
     setrlimit (RLIMIT_FSIZE, &limit);
     std::signal (SIGXFSZ, savedHandler);
+}
+
+void asOrdinaryUser (const std::function<void()>& f)
+{
+    if (geteuid() != 0)
+    {
+        f();
+        return;
+    }
+
+    // The test's home is private to root; the game's folder must be reachable.
+    for (auto folder = getUserFolder().getParentDirectory(); folder.getFullPathName().startsWith ("/tmp/vusko-test-");
+         folder = folder.getParentDirectory())
+        chmod (folder.getFullPathName().toRawUTF8(), 0755);
+
+    ASSERT_EQ (seteuid (65534), 0);
+    f();
+    ASSERT_EQ (seteuid (0), 0);
 }

@@ -4,6 +4,9 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,4 +25,21 @@ public:
 private:
     long long savedSoftLimit = 0;
     void (*savedHandler) (int) = nullptr;
+};
+
+/** Runs f as an ordinary user (nobody) when the tests run as root, so that permissions count;
+    the folders above the game's own are opened up for it first. Others run f as they are. */
+void asOrdinaryUser (const std::function<void()>& f);
+
+/** While it lives, what the game writes to standard error is caught here instead. */
+class CapturedErrors
+{
+public:
+    CapturedErrors() : saved (std::cerr.rdbuf (caught.rdbuf())) {}
+    ~CapturedErrors() { std::cerr.rdbuf (saved); }
+    std::string text() const { return caught.str(); }
+
+private:
+    std::ostringstream caught;
+    std::streambuf* saved;
 };

@@ -1,0 +1,72 @@
+#!/bin/sh
+# Runs the three fuzz targets side by side for SECONDS each, at the lowest priority, and prints
+# what each did. Builds them first (clang, libFuzzer, address and undefined-behaviour sanitizers)
+# when BUILD_DIR holds none. Needs Debian's clang and libclang-rt-14-dev (libFuzzer) besides
+# what tools/install-deps.sh installs.
+#
+#   fuzz/run.sh SECONDS [BUILD_DIR]          (BUILD_DIR defaults to build-fuzz beside fuzz/)
+#
+# Each target starts from its committed corpus (fuzz/corpus/<Target>) and keeps what it finds
+# in BUILD_DIR/fuzz-work/<Target>: corpus/ grows, found/ gets every crash, hang or leak as a
+# file, and log.txt the fuzzer's own report. A file in found/ is a reproducer: add it to
+# fuzz/corpus/<Target>/ as repro-<what>, mend the fault, and the ordinary build's test
+# FuzzCorpus<Target> replays it from then on.
+set -eu
+
+seconds=${1:?usage: fuzz/run.sh SECONDS [BUILD_DIR]}
+here=$(cd "$(dirname "$0")" && pwd)
+build=${2:-$here/../build-fuzz}
+targets="LevelFile KeyMappings HighScore"
+
+if [ ! -x "$build/fuzz/FuzzLevelFile" ] || [ ! -x "$build/fuzz/FuzzKeyMappings" ] || [ ! -x "$build/fuzz/FuzzHighScore" ]; then
+    CC=clang CXX=clang++ cmake -S "$here/.." -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DVUSKO_FUZZ=ON -DVUSKO_BENCHMARKS=OFF -DBUILD_TESTING=OFF >/dev/null
+    nice -n 19 cmake --build "$build" --target FuzzLevelFile FuzzKeyMappings FuzzHighScore -j2
+fi
+
+work="$build/fuzz-work"
+
+maxLength() {
+    case "$1" in
+        LevelFile) echo 16384 ;;   # a busy level is a few kilobytes
+        KeyMappings) echo 4096 ;;
+        HighScore) echo 8192 ;;    # room for a name longer than the longest one read
+    esac
+}
+
+# The time-out is generous because the machines these run on are shared: an input that takes a
+# second alone can take ten when every core is busy. A real hang runs for ever and is caught.
+for target in $targets; do
+    mkdir -p "$work/$target/corpus" "$work/$target/found"
+    (
+        cd "$work/$target"
+        nice -n 19 "$build/fuzz/Fuzz$target" corpus "$here/corpus/$target" \
+            -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 -max_len="$(maxLength "$target")" \
+            -artifact_prefix=found/ -print_final_stats=1 >log.txt 2>&1
+        echo $? >status
+    ) &
+done
+
+wait
+
+failed=0
+
+for target in $targets; do
+    log="$work/$target/log.txt"
+    status=$(cat "$work/$target/status" 2>/dev/null || echo "?")
+    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
+    speed=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
+    coverage=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n 1 || echo "?")
+    corpus=$(ls "$work/$target/corpus" | wc -l)
+    # A slow unit is only reported: on a busy shared machine any input can take seconds.
+    found=$(ls "$work/$target/found" | grep -vc '^slow-unit-' || true)
+    slow=$(ls "$work/$target/found" | grep -c '^slow-unit-' || true)
+    echo "$target: exit $status, $runs runs ($speed/s), $coverage, corpus $corpus new files, $found found, $slow slow"
+
+    if [ "$status" != 0 ] || [ "$found" != 0 ]; then
+        failed=1
+        grep -m 5 -E 'ERROR|SUMMARY|invariant|runtime error' "$log" || true
+    fi
+done
+
+exit $failed

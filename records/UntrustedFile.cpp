@@ -1,0 +1,173 @@
+#include "records/UntrustedFile.h"
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <iostream>
+#include <map>
+
+namespace
+{
+// Damaged files that could not be moved aside, with the reason, until they are.
+std::map<juce::String, UntrustedFile::Problem>& heldInPlace()
+{
+    static std::map<juce::String, UntrustedFile::Problem> files;
+    return files;
+}
+} // namespace
+
+const char* UntrustedFile::describe (Problem problem)
+{
+    switch (problem)
+    {
+        case Problem::none:       return "fine";
+        case Problem::missing:    return "missing";
+        case Problem::unreadable: return "unreadable";
+        case Problem::tooLarge:   return "too-large";
+        case Problem::notUtf8:    return "not-utf8";
+        case Problem::malformed:  return "malformed";
+        case Problem::tooDeep:    return "too-deep";
+        case Problem::tooMany:    return "too-many-elements";
+        case Problem::wrongKind:  return "wrong-kind";
+    }
+
+    return "damaged";
+}
+
+UntrustedFile::Problem UntrustedFile::readBytes (const juce::File& file, juce::int64 maxBytes, juce::MemoryBlock& bytes)
+{
+    bytes.reset();
+
+    if (! file.existsAsFile())
+        return Problem::missing;
+
+    // A pipe or a device by that name would block the game on opening it, or never end.
+    struct stat info;
+
+    if (stat (file.getFullPathName().toRawUTF8(), &info) != 0 || ! S_ISREG (info.st_mode))
+        return Problem::unreadable;
+
+    juce::FileInputStream in (file);
+
+    if (! in.openedOk())
+        return Problem::unreadable;
+
+    // The size is asked of the open file, and no more than the limit is ever read: a file that
+    // grows meanwhile is still refused, never loaded whole.
+    auto size = in.getTotalLength();
+
+    if (size > maxBytes)
+        return Problem::tooLarge;
+
+    if (size < 0)
+        return Problem::unreadable;
+
+    bytes.setSize ((size_t) size + 1);
+    auto got = in.read (bytes.getData(), (int) size + 1);
+
+    if (got < 0 || in.getStatus().failed())
+        return Problem::unreadable;
+
+    if (got > size)
+        return Problem::tooLarge;
+
+    bytes.setSize ((size_t) got);
+    return Problem::none;
+}
+
+bool UntrustedFile::isValidUtf8 (const void* data, size_t size) { return validUtf8Prefix (data, size) == size; }
+
+size_t UntrustedFile::validUtf8Prefix (const void* data, size_t size)
+{
+    auto* s = static_cast<const uint8_t*> (data);
+    size_t i = 0;
+
+    while (i < size)
+    {
+        auto c = s[i];
+
+        if (c == 0)
+            return i;
+
+        if (c < 0x80)
+        {
+            ++i;
+            continue;
+        }
+
+        int extra;
+        uint32_t value, minimum;
+
+        if ((c & 0xe0) == 0xc0)      { extra = 1; value = c & 0x1fu; minimum = 0x80; }
+        else if ((c & 0xf0) == 0xe0) { extra = 2; value = c & 0x0fu; minimum = 0x800; }
+        else if ((c & 0xf8) == 0xf0) { extra = 3; value = c & 0x07u; minimum = 0x10000; }
+        else                         return i;
+
+        if (size - i <= (size_t) extra)
+            return i;
+
+        for (int k = 1; k <= extra; ++k)
+        {
+            auto next = s[i + (size_t) k];
+
+            if ((next & 0xc0) != 0x80)
+                return i;
+
+            value = (value << 6) | (next & 0x3fu);
+        }
+
+        if (value < minimum || value > 0x10ffff || (value >= 0xd800 && value <= 0xdfff))
+            return i;
+
+        i += (size_t) extra + 1;
+    }
+
+    return size;
+}
+
+juce::File UntrustedFile::asideName (const juce::File& file, Problem why)
+{
+    auto stamp = juce::Time::getCurrentTime().formatted ("%Y%m%d-%H%M%S");
+    auto base = file.getFileName() + "." + describe (why) + "-" + stamp;
+    auto candidate = file.getSiblingFile (base);
+
+    for (int n = 2; candidate.exists(); ++n)
+        candidate = file.getSiblingFile (base + "-" + juce::String (n));
+
+    return candidate;
+}
+
+bool UntrustedFile::keepAside (const juce::File& file, Problem why)
+{
+    auto aside = asideName (file, why);
+
+    // rename() moves it in one step and never copies: the bytes stay exactly as they were.
+    if (std::rename (file.getFullPathName().toRawUTF8(), aside.getFullPathName().toRawUTF8()) == 0)
+    {
+        heldInPlace().erase (file.getFullPathName());
+        std::cerr << "Vusko: " << file.getFullPathName() << " is " << describe (why) << "; kept it as "
+                  << aside.getFileName() << std::endl;
+        return true;
+    }
+
+    std::cerr << "Vusko: " << file.getFullPathName() << " is " << describe (why)
+              << " and could not be moved aside; leaving it untouched" << std::endl;
+    heldInPlace()[file.getFullPathName()] = why;
+    return false;
+}
+
+bool UntrustedFile::mayReplace (const juce::File& file)
+{
+    auto found = heldInPlace().find (file.getFullPathName());
+
+    if (found == heldInPlace().end())
+        return true;
+
+    // Gone meanwhile (the player moved it): nothing is left to lose.
+    if (! file.exists())
+    {
+        heldInPlace().erase (found);
+        return true;
+    }
+
+    return keepAside (file, found->second);
+}
