@@ -3,7 +3,7 @@
 
 #include "app/CommandTable.h"
 #include "app/MainPanel.h"
-#include "app/ScriptedOverlayRunner.h"
+#include "harness/ScriptedOverlayRunner.h"
 #include "fuzz/FuzzHarness.h"
 #include "records/CounterManager.h"
 
