@@ -4,7 +4,7 @@
 #include <cstring>
 
 #if defined(__SSE2__)
- #include <emmintrin.h>
+#include <emmintrin.h>
 #endif
 
 namespace
@@ -35,9 +35,11 @@ void mixRows (const juce::uint32* a, const juce::uint32* b, juce::uint32* out, i
         const auto pa = _mm_loadu_si128 (reinterpret_cast<const __m128i*> (a + i));
         const auto pb = _mm_loadu_si128 (reinterpret_cast<const __m128i*> (b + i));
         const auto low = _mm_srli_epi16 (_mm_add_epi16 (_mm_mullo_epi16 (_mm_unpacklo_epi8 (pa, zero), keep),
-                                                        _mm_mullo_epi16 (_mm_unpacklo_epi8 (pb, zero), w)), 8);
+                                                        _mm_mullo_epi16 (_mm_unpacklo_epi8 (pb, zero), w)),
+                                         8);
         const auto high = _mm_srli_epi16 (_mm_add_epi16 (_mm_mullo_epi16 (_mm_unpackhi_epi8 (pa, zero), keep),
-                                                         _mm_mullo_epi16 (_mm_unpackhi_epi8 (pb, zero), w)), 8);
+                                                         _mm_mullo_epi16 (_mm_unpackhi_epi8 (pb, zero), w)),
+                                          8);
         _mm_storeu_si128 (reinterpret_cast<__m128i*> (out + i), _mm_packus_epi16 (low, high));
     }
 #endif
@@ -124,13 +126,13 @@ juce::Rectangle<int> FrameScaler::sourceAreaFor (juce::Rectangle<int> targetArea
     const auto& top = rows[(size_t) area.getY()];
     const auto& bottom = rows[(size_t) area.getBottom() - 1];
 
-    return juce::Rectangle<int>::leftTopRightBottom (juce::jmin (left.first, left.second), juce::jmin (top.first, top.second),
-                                                     juce::jmax (right.first, right.second) + 1,
-                                                     juce::jmax (bottom.first, bottom.second) + 1);
+    return juce::Rectangle<int>::leftTopRightBottom (
+        juce::jmin (left.first, left.second), juce::jmin (top.first, top.second),
+        juce::jmax (right.first, right.second) + 1, juce::jmax (bottom.first, bottom.second) + 1);
 }
 
-void FrameScaler::scale (const juce::Image::BitmapData& source, juce::Image::BitmapData& target, juce::Rectangle<int> targetArea,
-                         juce::Point<int> targetOrigin)
+void FrameScaler::scale (const juce::Image::BitmapData& source, juce::Image::BitmapData& target,
+                         juce::Rectangle<int> targetArea, juce::Point<int> targetOrigin)
 {
     jassert (source.width == sourceWidth && source.height == sourceHeight);
     jassert (source.pixelFormat == juce::Image::ARGB && target.pixelFormat == juce::Image::ARGB);
@@ -184,13 +186,16 @@ void replicateRow (const juce::uint32* in, juce::uint32* out, int x0, int x1, in
 }
 } // namespace
 
-void FrameScaler::replicate (const juce::Image::BitmapData& source, juce::Image::BitmapData& target, juce::Rectangle<int> area,
-                             juce::Point<int> origin) const
+void FrameScaler::replicate (const juce::Image::BitmapData& source, juce::Image::BitmapData& target,
+                             juce::Rectangle<int> area, juce::Point<int> origin) const
 {
     const int factor = wholeFactor;
     const auto bytes = (size_t) area.getWidth() * sizeof (juce::uint32);
-    auto* row = factor == 1 ? &replicateRow<1> : factor == 2 ? &replicateRow<2> : factor == 3 ? &replicateRow<3>
-              : factor == 4 ? &replicateRow<4> : &replicateRow<0>;
+    auto* row = factor == 1   ? &replicateRow<1>
+                : factor == 2 ? &replicateRow<2>
+                : factor == 3 ? &replicateRow<3>
+                : factor == 4 ? &replicateRow<4>
+                              : &replicateRow<0>;
 
     for (int y = area.getY(); y < area.getBottom();)
     {
@@ -208,7 +213,8 @@ void FrameScaler::replicate (const juce::Image::BitmapData& source, juce::Image:
     }
 }
 
-const juce::uint32* FrameScaler::sourceRowAcross (const juce::Image::BitmapData& source, int row, juce::Rectangle<int> area)
+const juce::uint32* FrameScaler::sourceRowAcross (const juce::Image::BitmapData& source, int row,
+                                                  juce::Rectangle<int> area)
 {
     for (int i = 0; i < 2; ++i)
     {
@@ -238,8 +244,8 @@ const juce::uint32* FrameScaler::sourceRowAcross (const juce::Image::BitmapData&
     return out.data();
 }
 
-void FrameScaler::resample (const juce::Image::BitmapData& source, juce::Image::BitmapData& target, juce::Rectangle<int> area,
-                            juce::Point<int> origin)
+void FrameScaler::resample (const juce::Image::BitmapData& source, juce::Image::BitmapData& target,
+                            juce::Rectangle<int> area, juce::Point<int> origin)
 {
     // The kept rows are only good for one area's columns.
     acrossRowIndex[0] = acrossRowIndex[1] = -1;

@@ -64,7 +64,8 @@ GameRecorder::GameRecorder (juce::int64 seed, ClockSource clockSource) : current
         entry.kind = RecordingEntry::file;
         entry.text = file.getFileName();
 
-        if (file.getSize() <= largestFileKept && GameRecording::isSafeFileName (entry.text) && file.loadFileAsData (entry.bytes))
+        if (file.getSize() <= largestFileKept && GameRecording::isSafeFileName (entry.text)
+            && file.loadFileAsData (entry.bytes))
             write (entry);
     }
 }
@@ -114,10 +115,11 @@ juce::String GameRecorder::stateOf (MainPanel& gamePanel)
 {
     auto& engine = gamePanel.getEngine();
     auto& player = engine.player;
-    return modeOf (gamePanel) + "; " + (player.name + " " + player.title).trim() + "; turn " + juce::String (player.turns)
-         + "; health " + juce::String (player.health) + " (" + juce::String (player.maxHealth) + "); level "
-         + juce::String (engine.levelNumber) + "; score " + juce::String (CounterManager::getInstance().totalScore())
-         + "; messages waiting " + juce::String (MessageLog::getInstance().pendingCount());
+    return modeOf (gamePanel) + "; " + (player.name + " " + player.title).trim() + "; turn "
+           + juce::String (player.turns) + "; health " + juce::String (player.health) + " ("
+           + juce::String (player.maxHealth) + "); level " + juce::String (engine.levelNumber) + "; score "
+           + juce::String (CounterManager::getInstance().totalScore()) + "; messages waiting "
+           + juce::String (MessageLog::getInstance().pendingCount());
 }
 
 void GameRecorder::keepNewest (const juce::File& folder, const juce::String& pattern, int count)
@@ -274,7 +276,8 @@ void GameRecorder::startFile()
 
     if (! folder.createDirectory())
     {
-        std::cerr << "Vusko: cannot make the folder " << folder.getFullPathName() << "; this game is not recorded" << std::endl;
+        std::cerr << "Vusko: cannot make the folder " << folder.getFullPathName() << "; this game is not recorded"
+                  << std::endl;
         failed = true;
         return;
     }
@@ -282,7 +285,9 @@ void GameRecorder::startFile()
     auto stamp = currentTime().formatted ("%Y-%m-%d_%H-%M-%S");
     recordingFile = folder.getChildFile (stamp + ".recording");
 
-    for (int n = 2; recordingFile.exists() || folder.getChildFile (recordingFile.getFileNameWithoutExtension() + ".txt").exists(); ++n)
+    for (int n = 2;
+         recordingFile.exists() || folder.getChildFile (recordingFile.getFileNameWithoutExtension() + ".txt").exists();
+         ++n)
         recordingFile = folder.getChildFile (stamp + "_" + juce::String (n) + ".recording");
 
     recordFile = recordingFile.withFileExtension ("txt");

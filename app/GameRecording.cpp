@@ -26,7 +26,8 @@ bool parseWhole (const juce::String& text, juce::int64 limit, juce::int64& value
 bool parseTime (const juce::String& text, juce::Time& time)
 {
     // 2026-12-13T04:15:00, read as the local time it was written in.
-    if (text.length() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
+    if (text.length() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':'
+        || text[16] != ':')
         return false;
 
     int parts[6];
@@ -43,7 +44,8 @@ bool parseTime (const juce::String& text, juce::Time& time)
         parts[i] = part.getIntValue();
     }
 
-    if (parts[0] < 1970 || parts[1] < 1 || parts[1] > 12 || parts[2] < 1 || parts[2] > 31 || parts[3] > 23 || parts[4] > 59 || parts[5] > 59)
+    if (parts[0] < 1970 || parts[1] < 1 || parts[1] > 12 || parts[2] < 1 || parts[2] > 31 || parts[3] > 23
+        || parts[4] > 59 || parts[5] > 59)
         return false;
 
     time = juce::Time (parts[0], parts[1] - 1, parts[2], parts[3], parts[4], parts[5], 0, true);
@@ -77,11 +79,13 @@ bool unquote (const juce::String& written, juce::String& text)
 
         switch (inner[i])
         {
+            // clang-format off
             case '\\': result << "\\"; break;
             case '"':  result << "\""; break;
             case 'n':  result << "\n"; break;
             case 'r':  result << "\r"; break;
             case 't':  result << "\t"; break;
+            // clang-format on
             case 'u':
             {
                 auto hex = inner.substring (i + 1, i + 5);
@@ -98,8 +102,7 @@ bool unquote (const juce::String& written, juce::String& text)
                 i += 4;
                 break;
             }
-            default:
-                return false;
+            default: return false;
         }
     }
 
@@ -109,7 +112,8 @@ bool unquote (const juce::String& written, juce::String& text)
 
 bool isKeyWord (const juce::String& word)
 {
-    return word.length() == 1 || word == "space" || word == "escape" || word == "return" || word == "tab" || word == "backspace";
+    return word.length() == 1 || word == "space" || word == "escape" || word == "return" || word == "tab"
+           || word == "backspace";
 }
 
 /** Reads the body of one line into the recording; an error text when the line is no entry. */
@@ -143,7 +147,9 @@ juce::String readLine (const juce::String& line, GameRecording& recording)
         if (! parseWhole (rest, GameRecording::maxCount, number) || (keyword != "command" && number < 1))
             return "\"" + rest.substring (0, 40) + "\" is no count for " + keyword;
 
-        entry.kind = keyword == "command" ? RecordingEntry::command : keyword == "tick" ? RecordingEntry::tick : RecordingEntry::paint;
+        entry.kind = keyword == "command" ? RecordingEntry::command
+                     : keyword == "tick"  ? RecordingEntry::tick
+                                          : RecordingEntry::paint;
         entry.number = (int) number;
     }
     else if (keyword == "choose")
@@ -184,8 +190,8 @@ juce::String readLine (const juce::String& line, GameRecording& recording)
         auto id = rest.upToFirstOccurrenceOf (" ", false, false);
         juce::String description;
 
-        if (! parseWhole (id, GameRecording::maxCount, number) || ! unquote (rest.fromFirstOccurrenceOf (" ", false, false), description)
-            || description.length() > 100)
+        if (! parseWhole (id, GameRecording::maxCount, number)
+            || ! unquote (rest.fromFirstOccurrenceOf (" ", false, false), description) || description.length() > 100)
             return "a key is written as: key <command> \"<key>\"";
 
         if (entries.back().keyList.size() >= 1000)
@@ -221,7 +227,8 @@ juce::String readLine (const juce::String& line, GameRecording& recording)
     }
 
     // Runs of ticks and paints are counted, but hostile counts must not add up without bound.
-    if ((entry.kind == RecordingEntry::tick || entry.kind == RecordingEntry::paint) && ! entries.empty() && entries.back().kind == entry.kind)
+    if ((entry.kind == RecordingEntry::tick || entry.kind == RecordingEntry::paint) && ! entries.empty()
+        && entries.back().kind == entry.kind)
     {
         if (entries.back().number + entry.number > GameRecording::maxCount)
             return "too many " + keyword + "s in a row";
@@ -308,7 +315,7 @@ bool GameRecording::parse (const juce::MemoryBlock& bytes, GameRecording& record
             if (version != juce::String (formatVersion))
             {
                 error = "this recording is of version \"" + version.substring (0, 20) + "\"; this replay reads version "
-                      + juce::String (formatVersion) + " only";
+                        + juce::String (formatVersion) + " only";
                 return false;
             }
 
@@ -343,6 +350,7 @@ juce::String GameRecording::lineFor (const RecordingEntry& entry)
 {
     switch (entry.kind)
     {
+        // clang-format off
         case RecordingEntry::command: return "command " + juce::String (entry.number);
         case RecordingEntry::tick:    return "tick " + juce::String (entry.number);
         case RecordingEntry::paint:   return "paint " + juce::String (entry.number);
@@ -351,6 +359,7 @@ juce::String GameRecording::lineFor (const RecordingEntry& entry)
         case RecordingEntry::close:   return "close";
         case RecordingEntry::clock:   return "clock " + formatTime (entry.time);
         case RecordingEntry::file:    return "file " + entry.text + " " + juce::Base64::toBase64 (entry.bytes.getData(), entry.bytes.getSize());
+            // clang-format on
 
         case RecordingEntry::keys:
         {
@@ -374,11 +383,13 @@ juce::String GameRecording::quote (const juce::String& text)
     {
         auto c = *p;
 
+        // clang-format off
         if (c == '\\')      result << "\\\\";
         else if (c == '"')  result << "\\\"";
         else if (c == '\n') result << "\\n";
         else if (c == '\r') result << "\\r";
         else if (c == '\t') result << "\\t";
+        // clang-format on
         else if (c < 0x20 || c == 0x7f)
             result << "\\u" << juce::String::toHexString ((int) c).paddedLeft ('0', 4);
         else
@@ -393,5 +404,5 @@ juce::String GameRecording::formatTime (juce::Time time) { return time.formatted
 bool GameRecording::isSafeFileName (const juce::String& name)
 {
     return name.isNotEmpty() && name.length() <= 64 && ! name.startsWithChar ('.')
-        && name.containsOnly ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._-");
+           && name.containsOnly ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._-");
 }

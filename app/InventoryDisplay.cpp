@@ -59,7 +59,8 @@ void InventoryDisplay::paint (juce::Graphics& g)
         if (choosing)
         {
             g.setFont (bold);
-            g.drawText ("(" + rowLetters.substring (row, row + 1) + ")", 220, y, 26, 32, juce::Justification::centredLeft, false);
+            g.drawText ("(" + rowLetters.substring (row, row + 1) + ")", 220, y, 26, 32,
+                        juce::Justification::centredLeft, false);
             g.setFont (plain);
         }
     }

@@ -152,4 +152,3 @@ void MainPanel::timerCallback()
         repaint();
     }
 }
-

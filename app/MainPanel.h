@@ -8,9 +8,7 @@
 /** The game component: it holds the game, turns each command into one action according to the
     screen that is up, draws everything and makes the wanderer blink. Its commands are split by
     mode: MainPanelTitle.cpp (title, story page, game over) and MainPanelPlay.cpp (the game). */
-class MainPanel final : public juce::Component,
-                        public juce::ApplicationCommandTarget,
-                        public juce::Timer
+class MainPanel final : public juce::Component, public juce::ApplicationCommandTarget, public juce::Timer
 {
 public:
     MainPanel();

@@ -47,10 +47,11 @@ void MainPanel::paintGameOver (juce::Graphics& g)
     auto serif = juce::Font::getDefaultSerifFontName();
     g.setColour (juce::Colours::white);
     g.setFont (juce::Font (serif, 24.0f, juce::Font::plain));
-    g.drawText ("High Score: " + juce::String (counters.getHighScore()) + " : " + counters.getHighScoreName(),
-                10, 220, 780, 36, juce::Justification::centred, false);
+    g.drawText ("High Score: " + juce::String (counters.getHighScore()) + " : " + counters.getHighScoreName(), 10, 220,
+                780, 36, juce::Justification::centred, false);
     g.setFont (juce::Font (serif, 30.0f, juce::Font::plain));
-    g.drawText ("Score: " + juce::String (counters.totalScore()), 10, 290, 780, 30, juce::Justification::centred, false);
+    g.drawText ("Score: " + juce::String (counters.totalScore()), 10, 290, 780, 30, juce::Justification::centred,
+                false);
 }
 
 void MainPanel::updateMessageLine()

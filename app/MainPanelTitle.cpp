@@ -40,9 +40,7 @@ void MainPanel::performOnTitle (int c)
 {
     switch (c)
     {
-        case moveUp:
-            showKeyEditor();
-            break;
+        case moveUp: showKeyEditor(); break;
 
         case thing:
             titleShown = false;
@@ -58,12 +56,9 @@ void MainPanel::performOnTitle (int c)
             repaint();
             break;
 
-        case CommandTable::quit:
-            quit();
-            break;
+        case CommandTable::quit: quit(); break;
 
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -110,9 +105,7 @@ void MainPanel::performOnGameOver (int c)
 {
     switch (c)
     {
-        case apply:
-            showAchievements();
-            break;
+        case apply: showAchievements(); break;
 
         case showInventory:
             for (auto* item : engine.player.inventory)
@@ -128,11 +121,8 @@ void MainPanel::performOnGameOver (int c)
                 quit();
             break;
 
-        case CommandTable::quit:
-            quit();
-            break;
+        case CommandTable::quit: quit(); break;
 
-        default:
-            break;
+        default: break;
     }
 }

@@ -24,7 +24,8 @@ bool MapView::wallBetween (int k, float sine, float cosine) const
     auto& level = engine.level.map;
 
     for (int j = k - 1; j >= 1; --j)
-        if (level.getTile (engine.player.x + (int) ((float) j * sine), engine.player.y + (int) ((float) j * cosine)) == Wall)
+        if (level.getTile (engine.player.x + (int) ((float) j * sine), engine.player.y + (int) ((float) j * cosine))
+            == Wall)
             return true;
 
     return false;
@@ -119,7 +120,8 @@ void MapView::drawInCell (juce::Graphics& g, const juce::Image& image, int x, in
     if (image.getWidth() == cellSize && image.getHeight() == cellSize)
         g.drawImageAt (image, x * cellSize, y * cellSize);
     else
-        g.drawImage (image, x * cellSize, y * cellSize, cellSize, cellSize, 0, 0, image.getWidth(), image.getHeight(), false);
+        g.drawImage (image, x * cellSize, y * cellSize, cellSize, cellSize, 0, 0, image.getWidth(), image.getHeight(),
+                     false);
 }
 
 void MapView::drawMap (juce::Graphics& g, bool eyesClosed, bool showHints, juce::ApplicationCommandManager* commands)

@@ -226,7 +226,8 @@ void QuilletLAF::drawComboBox (juce::Graphics& g, int width, int height, bool is
 {
     g.fillAll (box.findColour (juce::ComboBox::backgroundColourId));
 
-    g.setColour (box.findColour (juce::TextButton::buttonColourId).withMultipliedBrightness (isButtonDown ? 0.9f : 1.0f));
+    g.setColour (
+        box.findColour (juce::TextButton::buttonColourId).withMultipliedBrightness (isButtonDown ? 0.9f : 1.0f));
     g.fillRect (buttonX, buttonY, buttonW, buttonH);
 
     g.setColour (box.findColour (juce::ComboBox::outlineColourId));

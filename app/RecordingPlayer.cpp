@@ -12,15 +12,20 @@ namespace
 {
 juce::KeyPress keyFor (const juce::String& word)
 {
+    // clang-format off
     if (word == "space")     return juce::KeyPress (juce::KeyPress::spaceKey, {}, ' ');
     if (word == "escape")    return juce::KeyPress (juce::KeyPress::escapeKey);
     if (word == "return")    return juce::KeyPress (juce::KeyPress::returnKey);
     if (word == "tab")       return juce::KeyPress (juce::KeyPress::tabKey);
     if (word == "backspace") return juce::KeyPress (juce::KeyPress::backspaceKey);
+    // clang-format on
     return juce::KeyPress ((int) word[0], {}, word[0]);
 }
 
-juce::String describe (const RecordingEntry& entry) { return "\"" + GameRecording::lineFor (entry).upToFirstOccurrenceOf ("\n", false, false) + "\""; }
+juce::String describe (const RecordingEntry& entry)
+{
+    return "\"" + GameRecording::lineFor (entry).upToFirstOccurrenceOf ("\n", false, false) + "\"";
+}
 } // namespace
 
 RecordingPlayer::RecordingPlayer (const GameRecording& gameRecording) : recording (gameRecording) {}
@@ -86,23 +91,15 @@ bool RecordingPlayer::playShared (const RecordingEntry& entry)
                 panel->timerCallback();
             return true;
 
-        case RecordingEntry::paint:
-            paintFrames (entry.number);
-            return true;
+        case RecordingEntry::paint: paintFrames (entry.number); return true;
 
-        case RecordingEntry::clock:
-            GameClock::setFixed (entry.time);
-            return true;
+        case RecordingEntry::clock: GameClock::setFixed (entry.time); return true;
 
-        case RecordingEntry::keys:
-            applyKeys (entry);
-            return true;
+        case RecordingEntry::keys: applyKeys (entry); return true;
 
-        case RecordingEntry::file:
-            return true;
+        case RecordingEntry::file: return true;
 
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -201,14 +198,16 @@ void RecordingPlayer::answerOverlay (juce::Component& overlay)
         if (entry.kind == RecordingEntry::close && inventory == nullptr && nameScreen == nullptr)
             return;
 
-        problems.add ("entry " + juce::String ((int) position) + ": " + describe (entry) + " does not answer the open overlay");
+        problems.add ("entry " + juce::String ((int) position) + ": " + describe (entry)
+                      + " does not answer the open overlay");
         return;
     }
 
     // The recording stops, or goes on to the next command, with the overlay open: it is closed
     // the way escape closes it, and the replay says so.
     if (! isFinished())
-        problems.add ("entry " + juce::String ((int) position + 1) + ": a command comes while an overlay waits for its answer");
+        problems.add ("entry " + juce::String ((int) position + 1)
+                      + ": a command comes while an overlay waits for its answer");
 
     if (inventory != nullptr)
         inventory->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));

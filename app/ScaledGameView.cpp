@@ -48,7 +48,8 @@ void ScaledGameView::resized()
     scaler.setSizes (gameWidth, gameHeight, gameArea.getWidth(), gameArea.getHeight());
 
     const auto scale = (float) gameArea.getWidth() / (float) gameWidth;
-    game->setTransform (juce::AffineTransform::scale (scale).translated ((float) gameArea.getX(), (float) gameArea.getY()));
+    game->setTransform (
+        juce::AffineTransform::scale (scale).translated ((float) gameArea.getX(), (float) gameArea.getY()));
     repaint();
 }
 

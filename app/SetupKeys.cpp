@@ -2,12 +2,11 @@
 
 #include "app/MapView.h"
 #include "app/StupidWindow.h"
+#include "records/KeyMappingsFile.h"
 #include "records/UserFolder.h"
 #include "resources/Palette.h"
-#include "records/KeyMappingsFile.h"
 
-SetupKeys::SetupKeys (juce::KeyPressMappingSet& mappingSet)
-    : mappings (mappingSet), editor (mappingSet, true)
+SetupKeys::SetupKeys (juce::KeyPressMappingSet& mappingSet) : mappings (mappingSet), editor (mappingSet, true)
 {
     setBounds (0, 0, MapView::width, MapView::height);
     setWantsKeyboardFocus (true);

@@ -109,7 +109,8 @@ juce::Rectangle<int> WindowSettings::placeOn (const juce::Array<juce::Rectangle<
     }
 
     if (screens.isEmpty())
-        return juce::Rectangle<int> (juce::jmax (minimumWidth, bounds.getWidth()), juce::jmax (minimumHeight, bounds.getHeight()));
+        return juce::Rectangle<int> (juce::jmax (minimumWidth, bounds.getWidth()),
+                                     juce::jmax (minimumHeight, bounds.getHeight()));
 
     auto main = screens.getFirst();
     return fitted (main).withCentre (main.getCentre());

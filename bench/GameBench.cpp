@@ -88,10 +88,7 @@ void keepPlaying (benchmark::State& state, GameInPlay& game)
     }
 }
 
-void countGames (benchmark::State& state, const GameInPlay& game)
-{
-    state.counters["games"] = game.starts;
-}
+void countGames (benchmark::State& state, const GameInPlay& game) { state.counters["games"] = game.starts; }
 
 void restWithRepaint (benchmark::State& state)
 {
@@ -160,7 +157,12 @@ void repaintWindow (benchmark::State& state)
 
     countGames (state, game);
 }
-BENCHMARK (repaintWindow)->Unit (benchmark::kMicrosecond)->Args ({ 800, 600 })->Args ({ 1600, 1200 })->Args ({ 2400, 1800 })->Args ({ 1440, 1080 });
+BENCHMARK (repaintWindow)
+    ->Unit (benchmark::kMicrosecond)
+    ->Args ({ 800, 600 })
+    ->Args ({ 1600, 1200 })
+    ->Args ({ 2400, 1800 })
+    ->Args ({ 1440, 1080 });
 
 /** The bare baseline: 400 tiles of 32 x 32, already decoded, drawn into 800 x 600. */
 void blitTiles (benchmark::State& state)
@@ -239,7 +241,8 @@ void loadStoredLevel (benchmark::State& state)
         benchmark::DoNotOptimize (level.monsters.size());
     }
 
-    state.counters["things"] = (double) (engine.level.items.size() + engine.level.monsters.size() + engine.level.scenery.size());
+    state.counters["things"] =
+        (double) (engine.level.items.size() + engine.level.monsters.size() + engine.level.scenery.size());
     store.deleteLevelFiles();
 }
 BENCHMARK (loadStoredLevel)->Unit (benchmark::kMicrosecond);

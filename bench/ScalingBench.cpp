@@ -10,7 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #if VUSKO_BENCH_PIXMAN
- #include <pixman.h>
+#include <pixman.h>
 #endif
 
 namespace
@@ -38,7 +38,11 @@ void scaleWithLoops (benchmark::State& state)
         benchmark::DoNotOptimize (target.data);
     }
 }
-BENCHMARK (scaleWithLoops)->Unit (benchmark::kMicrosecond)->Args ({ 1600, 1200 })->Args ({ 2400, 1800 })->Args ({ 1440, 1080 });
+BENCHMARK (scaleWithLoops)
+    ->Unit (benchmark::kMicrosecond)
+    ->Args ({ 1600, 1200 })
+    ->Args ({ 2400, 1800 })
+    ->Args ({ 1440, 1080 });
 
 #if VUSKO_BENCH_PIXMAN
 pixman_image_t* wrap (juce::Image::BitmapData& data)
@@ -47,10 +51,12 @@ pixman_image_t* wrap (juce::Image::BitmapData& data)
                                      data.lineStride);
 }
 
-void scaleInto (pixman_image_t* source, pixman_image_t* target, double factor, pixman_filter_t filter, int width, int height)
+void scaleInto (pixman_image_t* source, pixman_image_t* target, double factor, pixman_filter_t filter, int width,
+                int height)
 {
     pixman_transform_t transform;
-    pixman_transform_init_scale (&transform, pixman_double_to_fixed (1.0 / factor), pixman_double_to_fixed (1.0 / factor));
+    pixman_transform_init_scale (&transform, pixman_double_to_fixed (1.0 / factor),
+                                 pixman_double_to_fixed (1.0 / factor));
     pixman_image_set_transform (source, &transform);
     pixman_image_set_filter (source, filter, nullptr, 0);
     pixman_image_composite32 (PIXMAN_OP_SRC, source, nullptr, target, 0, 0, 0, 0, 0, 0, width, height);
@@ -91,6 +97,10 @@ void scaleWithPixman (benchmark::State& state)
     pixman_image_unref (targetImage);
     pixman_image_unref (middleImage);
 }
-BENCHMARK (scaleWithPixman)->Unit (benchmark::kMicrosecond)->Args ({ 1600, 1200 })->Args ({ 2400, 1800 })->Args ({ 1440, 1080 });
+BENCHMARK (scaleWithPixman)
+    ->Unit (benchmark::kMicrosecond)
+    ->Args ({ 1600, 1200 })
+    ->Args ({ 2400, 1800 })
+    ->Args ({ 1440, 1080 });
 #endif
 } // namespace

@@ -141,16 +141,14 @@ bool GameEngine::isSpawnCell (juce::Point<int> cell) const
     auto d = juce::jmin (player.sightRadius, 4);
 
     // Away from the stairs, and outside both the column band and the row band around the wanderer.
-    return isAwayFromStairs (cell)
-           && (cell.x < player.x - d || cell.x > player.x + d)
+    return isAwayFromStairs (cell) && (cell.x < player.x - d || cell.x > player.x + d)
            && (cell.y < player.y - d || cell.y > player.y + d);
 }
 
 bool GameEngine::isAwayFromStairs (juce::Point<int> cell) const
 {
-    return level.map.getTile (cell.x, cell.y) == Floor
-           && cell.x != level.map.upstairsX && cell.x != level.map.downstairsX
-           && cell.y != level.map.upstairsY && cell.y != level.map.downstairsY;
+    return level.map.getTile (cell.x, cell.y) == Floor && cell.x != level.map.upstairsX
+           && cell.x != level.map.downstairsX && cell.y != level.map.upstairsY && cell.y != level.map.downstairsY;
 }
 
 void GameEngine::counterReached (const juce::String& counterName, int)

@@ -2,10 +2,7 @@
 
 LevelMap::LevelMap() { tiles.fill (Blank); }
 
-int LevelMap::getTile (int x, int y) const
-{
-    return isInside (x, y) ? tiles[(std::size_t) (x + y * width)] : Wall;
-}
+int LevelMap::getTile (int x, int y) const { return isInside (x, y) ? tiles[(std::size_t) (x + y * width)] : Wall; }
 
 void LevelMap::setTile (int x, int y, int value)
 {

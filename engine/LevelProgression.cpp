@@ -314,14 +314,16 @@ void GameEngine::startTutorial (bool flag)
     addSign (22, 7, "You will frequently find items which are unidentified...");
     addTutorialItem ("Magnifying Glass", 23, 11, false);
     addSign (22, 11, "You can use a magnifying glass to identify mysterious objects.  There are other ways too...");
-    addSign (22, 14, "To use a magnifying glass, press 'a', select it, then press 'i' and select the item to identify.");
+    addSign (22, 14,
+             "To use a magnifying glass, press 'a', select it, then press 'i' and select the item to identify.");
     addSign (18, 14, "Dancing can have beneficial effects.  Press '<shift> d' to dance.");
 
     auto* bush = level.scenery.add (new Bush());
     bush->x = 13;
     bush->y = 14;
 
-    addSign (14, 14, "You will occasionally come across berry bushes.  Press ',' while standing on one to pick a berry.");
+    addSign (14, 14,
+             "You will occasionally come across berry bushes.  Press ',' while standing on one to pick a berry.");
     addSign (10, 14, "To go downstairs, press '<shift> .' (i.e. '>').");
 }
 

@@ -133,7 +133,13 @@ void MapMaker::digCorridor (LevelMap& map, int& cursorColumn, int& cursorRow)
         return;
 
     // Down to row 14, left along it to column 2, up to row 9: stop on reaching floor.
-    enum { down, left, up, right } heading = down;
+    enum
+    {
+        down,
+        left,
+        up,
+        right
+    } heading = down;
     int x = cursorColumn, y = wallRow - 1;
 
     for (;;)

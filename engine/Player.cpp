@@ -306,9 +306,7 @@ void Player::dance (GameEngine& engine)
 
     switch (GameRandom::nextInt (8))
     {
-        case 0:
-            post ("Doot-doo do...");
-            break;
+        case 0: post ("Doot-doo do..."); break;
         case 1:
             post ("You put you're left leg in...");
             count ("Hokey Cokey");
@@ -318,9 +316,7 @@ void Player::dance (GameEngine& engine)
             post ("Hammer time!");
             count ("Tarrow");
             break;
-        case 3:
-            post ("Tap, spin, jump!  Wiggle docey-doe...");
-            break;
+        case 3: post ("Tap, spin, jump!  Wiggle docey-doe..."); break;
         case 4:
             post ("Take your partner by the hand...");
             post ("Oh.  You don't have a partner.  You made yourself sad...");

@@ -36,13 +36,22 @@
 namespace
 {
 template <class T>
-void item() { getItemConstructors().add (ItemConstructor<T>::instance()); }
+void item()
+{
+    getItemConstructors().add (ItemConstructor<T>::instance());
+}
 
 template <class T>
-void scenery() { getSceneryConstructors().add (SceneryConstructor<T>::instance()); }
+void scenery()
+{
+    getSceneryConstructors().add (SceneryConstructor<T>::instance());
+}
 
 template <class T>
-void monster() { getMonsterConstructors().add (MonsterConstructor<T>::instance()); }
+void monster()
+{
+    getMonsterConstructors().add (MonsterConstructor<T>::instance());
+}
 
 // Drinks, berries, food, vegetables and pills.
 void registerDrinksAndFood()

@@ -11,8 +11,8 @@ class GameEngine;
 class Item
 {
 public:
-    Item (const juce::String& name, const juce::String& unidentifiedName, float rarity,
-          const juce::String& usedUpText, int usesLeft);
+    Item (const juce::String& name, const juce::String& unidentifiedName, float rarity, const juce::String& usedUpText,
+          int usesLeft);
     virtual ~Item() = default;
 
     virtual void setIdentified (bool identified) = 0;

@@ -32,7 +32,8 @@ class ItemKind : public Item
 {
 public:
     ItemKind (const juce::String& itemName, const juce::String& unidentified, float itemRarity,
-              const juce::String& usedUp, int uses, const char* pictureFile, const char* unidentifiedPictureFile = nullptr)
+              const juce::String& usedUp, int uses, const char* pictureFile,
+              const char* unidentifiedPictureFile = nullptr)
         : Item (itemName, unidentified, itemRarity, usedUp, uses),
           picture (pictureFile),
           unidentifiedPicture (unidentifiedPictureFile)
@@ -51,10 +52,7 @@ public:
             kindIdentified() = value;
     }
 
-    bool isIdentified() const override
-    {
-        return identification == Identification::always || kindIdentified();
-    }
+    bool isIdentified() const override { return identification == Identification::always || kindIdentified(); }
 
     juce::Image getImage() override
     {

@@ -9,8 +9,8 @@ class GameEngine;
 class Monster
 {
 public:
-    Monster (const juce::String& name, const juce::String& traits, float rarity, int health,
-             float actionCost, int minimumLevel, int gender, bool comesInGroups = false);
+    Monster (const juce::String& name, const juce::String& traits, float rarity, int health, float actionCost,
+             int minimumLevel, int gender, bool comesInGroups = false);
     virtual ~Monster() = default;
 
     virtual juce::Image getImage() = 0;

@@ -141,7 +141,8 @@ void hunt (Monster& monster, GameEngine& engine, const std::function<void()>& st
 
 void hunt (Monster& monster, GameEngine& engine, const juce::String& message, int damage)
 {
-    hunt (monster, engine, [&engine, &message, damage]
+    hunt (monster, engine,
+          [&engine, &message, damage]
           {
               post (message);
               engine.player.hurt (damage);

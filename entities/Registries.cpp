@@ -79,7 +79,6 @@ std::unique_ptr<Scenery> createRandom (const SceneryRegistry& registry)
 
 std::unique_ptr<Monster> randomMonsterFor (int level)
 {
-    return drawWeighted<Monster> (getMonsterConstructors(),
-                                  [level] (MonsterConstructorBase& factory)
+    return drawWeighted<Monster> (getMonsterConstructors(), [level] (MonsterConstructorBase& factory)
                                   { return level >= factory.getMinimumLevel(); });
 }

@@ -95,7 +95,8 @@ void FuzzHarness::writeInput (const juce::String& fileName, const uint8_t* data,
 
 void FuzzHarness::paint (juce::Component& component)
 {
-    juce::Image frame (juce::Image::ARGB, juce::jmax (1, component.getWidth()), juce::jmax (1, component.getHeight()), true);
+    juce::Image frame (juce::Image::ARGB, juce::jmax (1, component.getWidth()), juce::jmax (1, component.getHeight()),
+                       true);
     juce::Graphics g (frame);
     component.paintEntireComponent (g, true);
 }

@@ -3,8 +3,8 @@
 
 #include "app/CommandTable.h"
 #include "app/MainPanel.h"
-#include "harness/ScriptedOverlayRunner.h"
 #include "fuzz/FuzzHarness.h"
+#include "harness/ScriptedOverlayRunner.h"
 #include "records/CounterManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)

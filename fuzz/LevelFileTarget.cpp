@@ -4,8 +4,8 @@
 
 #include "app/CommandTable.h"
 #include "app/MainPanel.h"
-#include "harness/ScriptedOverlayRunner.h"
 #include "fuzz/FuzzHarness.h"
+#include "harness/ScriptedOverlayRunner.h"
 #include "records/LevelStore.h"
 #include "records/UserFolder.h"
 

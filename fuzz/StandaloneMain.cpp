@@ -15,7 +15,8 @@ int main (int argc, char* argv[])
 
     for (int i = 1; i < argc; ++i)
     {
-        juce::File path (juce::File::getCurrentWorkingDirectory().getChildFile (juce::String (juce::CharPointer_UTF8 (argv[i]))));
+        juce::File path (
+            juce::File::getCurrentWorkingDirectory().getChildFile (juce::String (juce::CharPointer_UTF8 (argv[i]))));
 
         if (path.isDirectory())
         {

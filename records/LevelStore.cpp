@@ -25,9 +25,9 @@ int readInt (const juce::XmlElement& element, const char* attribute)
 // entities, names of a few words and inscriptions of a line or two), and small enough that no
 // level read through them can slow the game down or break the drawing of its message line.
 const UntrustedXml::Limits levelLimits { 4 * 1024 * 1024, 32, 100000, 64 };
-constexpr int maximumEntities = 10000;   // of each kind: items, monsters, scenery
-constexpr int maximumNameLength = 256;   // characters of a kind's name
-constexpr int maximumTextLength = 4096;  // characters of an inscription
+constexpr int maximumEntities = 10000;  // of each kind: items, monsters, scenery
+constexpr int maximumNameLength = 256;  // characters of a kind's name
+constexpr int maximumTextLength = 4096; // characters of an inscription
 
 juce::String readText (const juce::XmlElement& element, const char* attribute, int maximumLength)
 {
@@ -136,7 +136,8 @@ bool LevelStore::saveLevel (const Level& level, int levelNumber, bool bones) con
     // are for a later game, and go.
     if (! bones)
     {
-        std::cerr << "Vusko: could not write " << file.getFullPathName() << "; the level is kept in memory" << std::endl;
+        std::cerr << "Vusko: could not write " << file.getFullPathName() << "; the level is kept in memory"
+                  << std::endl;
         UnsavedLevels::getInstance().keep (levelNumber, std::move (document));
     }
 
@@ -277,7 +278,8 @@ void LevelStore::loadLevel (int levelNumber, Level& level) const
 
 bool LevelStore::storedLevelAvailable (int levelNumber) const
 {
-    if (isStorable (levelNumber) && (UnsavedLevels::getInstance().has (levelNumber) || storedFile (levelNumber, false) != juce::File()))
+    if (isStorable (levelNumber)
+        && (UnsavedLevels::getInstance().has (levelNumber) || storedFile (levelNumber, false) != juce::File()))
         return true;
 
     if (GameRandom::nextFloat() <= 0.7f)

@@ -6,7 +6,10 @@ UnsavedLevels& UnsavedLevels::getInstance()
     return levels;
 }
 
-void UnsavedLevels::keep (int levelNumber, juce::MemoryBlock document) { documents[levelNumber] = std::move (document); }
+void UnsavedLevels::keep (int levelNumber, juce::MemoryBlock document)
+{
+    documents[levelNumber] = std::move (document);
+}
 
 bool UnsavedLevels::has (int levelNumber) const { return documents.count (levelNumber) > 0; }
 

@@ -1,9 +1,9 @@
 #include "records/UntrustedFile.h"
 
 #include <cstdio>
-#include <sys/stat.h>
 #include <iostream>
 #include <map>
+#include <sys/stat.h>
 
 namespace
 {
@@ -19,6 +19,7 @@ const char* UntrustedFile::describe (Problem problem)
 {
     switch (problem)
     {
+        // clang-format off
         case Problem::none:       return "fine";
         case Problem::missing:    return "missing";
         case Problem::unreadable: return "unreadable";
@@ -28,6 +29,7 @@ const char* UntrustedFile::describe (Problem problem)
         case Problem::tooDeep:    return "too-deep";
         case Problem::tooMany:    return "too-many-elements";
         case Problem::wrongKind:  return "wrong-kind";
+            // clang-format on
     }
 
     return "damaged";
@@ -97,10 +99,12 @@ size_t UntrustedFile::validUtf8Prefix (const void* data, size_t size)
         int extra;
         uint32_t value, minimum;
 
+        // clang-format off
         if ((c & 0xe0) == 0xc0)      { extra = 1; value = c & 0x1fu; minimum = 0x80; }
         else if ((c & 0xf0) == 0xe0) { extra = 2; value = c & 0x0fu; minimum = 0x800; }
         else if ((c & 0xf8) == 0xf0) { extra = 3; value = c & 0x07u; minimum = 0x10000; }
         else                         return i;
+        // clang-format on
 
         if (size - i <= (size_t) extra)
             return i;

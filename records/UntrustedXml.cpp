@@ -94,7 +94,8 @@ std::unique_ptr<juce::XmlElement> convert (const pugi::xml_node& root)
                 element->prependChildElement (converted);
                 pending.emplace_back (child, converted);
             }
-            else if ((child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) && ! isBlank (child.value()))
+            else if ((child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+                     && ! isBlank (child.value()))
             {
                 element->prependChildElement (juce::XmlElement::createTextElement (textOf (child.value())));
             }

@@ -12,7 +12,7 @@ public:
     struct Limits
     {
         juce::int64 maxBytes;
-        int maxDepth;      // the root element is depth 1
+        int maxDepth; // the root element is depth 1
         int maxElements;
         int maxAttributes; // on one element
     };

@@ -7,10 +7,7 @@
 namespace
 {
 // The resource compiler names "wall_normal.png" as "wall_normal_png".
-juce::String resourceNameOf (const char* fileName)
-{
-    return juce::String (fileName).replaceCharacters (".- ", "___");
-}
+juce::String resourceNameOf (const char* fileName) { return juce::String (fileName).replaceCharacters (".- ", "___"); }
 } // namespace
 
 juce::Image Pictures::get (const char* fileName)

@@ -37,7 +37,7 @@ public:
             if (samePixels (image, otherImage))
                 return "same picture as " + otherName;
 
-        seen.push_back ({name, image});
+        seen.push_back ({ name, image });
         return {};
     }
 
@@ -47,12 +47,12 @@ private:
 
 Entry single (const char* picture, const juce::String& caption, const juce::String& note = {})
 {
-    return {{{Pictures::get (picture), caption, note}}};
+    return { { { Pictures::get (picture), caption, note } } };
 }
 
 Family creatures()
 {
-    Family family{"sheet-creatures.png", "Creatures", {}, 3};
+    Family family { "sheet-creatures.png", "Creatures", {}, 3 };
     SharedLooks shared;
     auto& kinds = getMonsterConstructors();
 
@@ -60,10 +60,10 @@ Family creatures()
     {
         std::unique_ptr<Monster> monster (kinds[i].create());
         auto image = monster->getImage();
-        family.entries.push_back ({{{image, monster->name, shared.noteFor (monster->name, image)}}});
+        family.entries.push_back ({ { { image, monster->name, shared.noteFor (monster->name, image) } } });
     }
 
-    family.title << " (" << (int)family.entries.size() << " kinds)";
+    family.title << " (" << (int) family.entries.size() << " kinds)";
     return family;
 }
 
@@ -80,9 +80,9 @@ bool alwaysKnown (Item& item)
 Entry itemEntry (Item& item, SharedLooks& shared)
 {
     auto image = item.getImage();
-    return {{{image, item.name, shared.noteFor (item.name, image)},
-             {item.getUnidentifiedImage(), item.unidentifiedName,
-              alwaysKnown (item) ? "unidentified look (never shown: always known)" : "unidentified"}}};
+    return { { { image, item.name, shared.noteFor (item.name, image) },
+               { item.getUnidentifiedImage(), item.unidentifiedName,
+                 alwaysKnown (item) ? "unidentified look (never shown: always known)" : "unidentified" } } };
 }
 
 /** The registered item kinds fall into the families in the order they are registered; a family
@@ -95,11 +95,11 @@ std::vector<Family> itemFamilies (juce::StringArray& errors)
         Family family;
     };
 
-    std::vector<Part> parts{
-        {"Whisky", {"sheet-items-drinks-and-berries.png", "Items: drinks and berries", {}, 3}},
-        {"Cake", {"sheet-items-food.png", "Items: food", {}, 3}},
-        {"Claw Hammer", {"sheet-items-weapons-and-tools.png", "Items: weapons and tools", {}, 3}},
-        {"Coal", {"sheet-items-rocks-and-clothing.png", "Items: rocks, gems and clothing", {}, 3}},
+    std::vector<Part> parts {
+        { "Whisky", { "sheet-items-drinks-and-berries.png", "Items: drinks and berries", {}, 3 } },
+        { "Cake", { "sheet-items-food.png", "Items: food", {}, 3 } },
+        { "Claw Hammer", { "sheet-items-weapons-and-tools.png", "Items: weapons and tools", {}, 3 } },
+        { "Coal", { "sheet-items-rocks-and-clothing.png", "Items: rocks, gems and clothing", {}, 3 } },
     };
 
     SharedLooks shared;
@@ -132,7 +132,7 @@ std::vector<Family> itemFamilies (juce::StringArray& errors)
 
     for (auto& p : parts)
     {
-        p.family.title << " (" << (int)p.family.entries.size() << " kinds)";
+        p.family.title << " (" << (int) p.family.entries.size() << " kinds)";
         families.push_back (std::move (p.family));
     }
 
@@ -141,13 +141,13 @@ std::vector<Family> itemFamilies (juce::StringArray& errors)
 
 Family scenery()
 {
-    Family family{"sheet-scenery.png", "Scenery", {}, 2};
+    Family family { "sheet-scenery.png", "Scenery", {}, 2 };
     auto& kinds = getSceneryConstructors();
 
     for (int i = 0; i < kinds.size(); ++i)
     {
         std::unique_ptr<Scenery> thing (kinds[i].create());
-        family.entries.push_back ({{{thing->getImage(), thing->name, {}}}});
+        family.entries.push_back ({ { { thing->getImage(), thing->name, {} } } });
     }
 
     return family;
@@ -158,72 +158,71 @@ juce::Image terrainPatch (const juce::String& style)
 {
     auto wall = Pictures::get (("wall_" + style + ".png").toRawUTF8());
     auto floor = Pictures::get (("floor_" + style + ".png").toRawUTF8());
-    static const char* const plan[] = {"######", "#.....", "#.....", "#....."};
+    static const char* const plan[] = { "######", "#.....", "#.....", "#....." };
     constexpr int size = 32, zoom = 2, gap = 8, roomX = 2 * (size * zoom + gap) + gap;
 
     juce::Image patch (juce::Image::ARGB, roomX + 6 * size * zoom, 4 * size * zoom, true);
     juce::Graphics g (patch);
     g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
     auto at = [] (int x, int y)
-    { return juce::AffineTransform::scale ((float)zoom).translated ((float)x, (float)y); };
+    { return juce::AffineTransform::scale ((float) zoom).translated ((float) x, (float) y); };
 
     g.drawImageTransformed (wall, at (0, 0));
     g.drawImageTransformed (floor, at (size * zoom + gap, 0));
 
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 6; ++x)
-            g.drawImageTransformed (plan[y][x] == '#' ? wall : floor,
-                                    at (roomX + x * size * zoom, y * size * zoom));
+            g.drawImageTransformed (plan[y][x] == '#' ? wall : floor, at (roomX + x * size * zoom, y * size * zoom));
 
     return patch;
 }
 
 Family terrain()
 {
-    Family family{"sheet-terrain.png", "Terrain: wall, floor and a corner of a room, by level style", {}, 2};
+    Family family { "sheet-terrain.png", "Terrain: wall, floor and a corner of a room, by level style", {}, 2 };
     const std::pair<const char*, const char*> styles[] = {
-        {"normal", "Normal"},
-        {"vector", "Vector"},
-        {"nethack", "Nethack"},
-        {"castle", "Castle"},
-        {"industrial", "Industrial"},
-        {"tutorial", "tutorial"},
-        {"christmas", "Normal on 25 December"},
+        { "normal", "Normal" },
+        { "vector", "Vector" },
+        { "nethack", "Nethack" },
+        { "castle", "Castle" },
+        { "industrial", "Industrial" },
+        { "tutorial", "tutorial" },
+        { "christmas", "Normal on 25 December" },
     };
 
     for (auto& [style, label] : styles)
         family.entries.push_back (
-            {{{terrainPatch (style), label, "wall_" + juce::String (style) + ", floor_" + style, false}}});
+            { { { terrainPatch (style), label, "wall_" + juce::String (style) + ", floor_" + style, false } } });
 
     return family;
 }
 
 Family player()
 {
-    return {"sheet-player.png",
-            "The wanderer",
-            {single ("player_open.png", "Wanderer, eyes open", "Normal, Castle, Industrial, tutorial"),
-             single ("player_closed.png", "Wanderer, eyes closed", "blinks every half second"),
-             single ("player_vector_open.png", "Vector wanderer, eyes open"),
-             single ("player_vector_closed.png", "Vector wanderer, eyes closed"),
-             single ("player_nethack.png", "Nethack wanderer", "eyes open and closed alike")},
-            2};
+    return { "sheet-player.png",
+             "The wanderer",
+             { single ("player_open.png", "Wanderer, eyes open", "Normal, Castle, Industrial, tutorial"),
+               single ("player_closed.png", "Wanderer, eyes closed", "blinks every half second"),
+               single ("player_vector_open.png", "Vector wanderer, eyes open"),
+               single ("player_vector_closed.png", "Vector wanderer, eyes closed"),
+               single ("player_nethack.png", "Nethack wanderer", "eyes open and closed alike") },
+             2 };
 }
 
 Family overlaysAndLadders()
 {
-    Family family{"sheet-overlays-and-ladders.png", "Edges of the known area, and the ladders", {}, 2};
+    Family family { "sheet-overlays-and-ladders.png", "Edges of the known area, and the ladders", {}, 2 };
     const std::pair<const char*, const char*> pictures[] = {
-        {"edge_top.png", "Edge above"},
-        {"edge_bottom.png", "Edge below"},
-        {"edge_left.png", "Edge to the left"},
-        {"edge_right.png", "Edge to the right"},
-        {"corner_top_left.png", "Corner, upper left"},
-        {"corner_top_right.png", "Corner, upper right"},
-        {"corner_bottom_left.png", "Corner, lower left"},
-        {"corner_bottom_right.png", "Corner, lower right"},
-        {"ladder_up.png", "Ladder up"},
-        {"ladder_down.png", "Ladder down"},
+        { "edge_top.png", "Edge above" },
+        { "edge_bottom.png", "Edge below" },
+        { "edge_left.png", "Edge to the left" },
+        { "edge_right.png", "Edge to the right" },
+        { "corner_top_left.png", "Corner, upper left" },
+        { "corner_top_right.png", "Corner, upper right" },
+        { "corner_bottom_left.png", "Corner, lower left" },
+        { "corner_bottom_right.png", "Corner, lower right" },
+        { "ladder_up.png", "Ladder up" },
+        { "ladder_down.png", "Ladder down" },
     };
 
     for (auto& [picture, caption] : pictures)
@@ -234,14 +233,14 @@ Family overlaysAndLadders()
 
 Family folderAndIcon()
 {
-    return {"sheet-folder-and-icon.png",
-            "Folder, icon and the narrator",
-            {single ("folder.png", "Folder", "file chooser"),
-             single ("icon.png", "Icon", "window and application"),
-             single ("narrator_a.png", "Narrator", "story page, frame A"),
-             single ("narrator_b.png", "Narrator", "story page, frame B"),
-             {{{Pictures::get ("icon_large.png"), "Icon, 128 x 128", {}, false}}}},
-            2};
+    return { "sheet-folder-and-icon.png",
+             "Folder, icon and the narrator",
+             { single ("folder.png", "Folder", "file chooser"),
+               single ("icon.png", "Icon", "window and application"),
+               single ("narrator_a.png", "Narrator", "story page, frame A"),
+               single ("narrator_b.png", "Narrator", "story page, frame B"),
+               { { { Pictures::get ("icon_large.png"), "Icon, 128 x 128", {}, false } } } },
+             2 };
 }
 } // namespace
 
@@ -252,7 +251,7 @@ juce::StringArray writeSheets (const juce::File& folder)
     juce::StringArray errors;
     registerAllConstructors();
 
-    std::vector<Family> families{terrain(), player(), overlaysAndLadders(), creatures()};
+    std::vector<Family> families { terrain(), player(), overlaysAndLadders(), creatures() };
 
     for (auto& f : itemFamilies (errors))
         families.push_back (std::move (f));
@@ -260,7 +259,7 @@ juce::StringArray writeSheets (const juce::File& folder)
     families.push_back (scenery());
     families.push_back (folderAndIcon());
 
-    if (!folder.createDirectory())
+    if (! folder.createDirectory())
         errors.add ("cannot make the folder " + folder.getFullPathName());
 
     for (auto& family : families)
@@ -268,8 +267,8 @@ juce::StringArray writeSheets (const juce::File& folder)
         auto file = folder.getChildFile (family.fileName);
         juce::FileOutputStream out (file);
 
-        if (!out.openedOk() || !out.setPosition (0) || !out.truncate().wasOk() ||
-            !juce::PNGImageFormat().writeImageToStream (FamilySheet::draw (family), out))
+        if (! out.openedOk() || ! out.setPosition (0) || ! out.truncate().wasOk()
+            || ! juce::PNGImageFormat().writeImageToStream (FamilySheet::draw (family), out))
             errors.add ("cannot write " + file.getFullPathName());
     }
 

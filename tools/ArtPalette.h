@@ -36,12 +36,9 @@ inline constexpr Entry entries[] = {
 };
 // clang-format on
 
-inline constexpr int size = (int)(sizeof (entries) / sizeof (entries[0]));
+inline constexpr int size = (int) (sizeof (entries) / sizeof (entries[0]));
 
-inline juce::Colour colour (const Entry& e)
-{
-    return juce::Colour ((juce::uint32) (0xff000000u | e.rgb));
-}
+inline juce::Colour colour (const Entry& e) { return juce::Colour ((juce::uint32) (0xff000000u | e.rgb)); }
 
 /** The colour for a legend character, or nothing if the character is not in the legend. */
 inline std::optional<juce::Colour> lookUp (char symbol)
@@ -54,10 +51,7 @@ inline std::optional<juce::Colour> lookUp (char symbol)
 }
 
 /** The colour of the given legend character; for use with characters known to be valid. */
-inline juce::Colour get (char symbol)
-{
-    return lookUp (symbol).value_or (juce::Colours::magenta);
-}
+inline juce::Colour get (char symbol) { return lookUp (symbol).value_or (juce::Colours::magenta); }
 
 /** The palette colour closest to c (plain RGB distance); used to pull anti-aliased drawing back
     into the palette. Ties go to the earlier entry, so the result never depends on anything else. */
@@ -69,9 +63,9 @@ inline juce::Colour nearest (juce::Colour c)
     for (int i = 0; i < size; ++i)
     {
         auto p = colour (entries[i]);
-        auto dr = (int)p.getRed() - (int)c.getRed();
-        auto dg = (int)p.getGreen() - (int)c.getGreen();
-        auto db = (int)p.getBlue() - (int)c.getBlue();
+        auto dr = (int) p.getRed() - (int) c.getRed();
+        auto dg = (int) p.getGreen() - (int) c.getGreen();
+        auto db = (int) p.getBlue() - (int) c.getBlue();
         auto d = dr * dr + dg * dg + db * db;
 
         if (d < bestDistance)

@@ -53,8 +53,8 @@ struct Options
     juce::StringArray sheetOnly;
     juce::File familySheets;
     juce::File desktopIcons;
-    juce::File artFolder{juce::File (VUSKO_SOURCE_DIR).getChildFile ("resources/art")};
-    juce::File outputFolder{juce::File (VUSKO_SOURCE_DIR).getChildFile ("resources")};
+    juce::File artFolder { juce::File (VUSKO_SOURCE_DIR).getChildFile ("resources/art") };
+    juce::File outputFolder { juce::File (VUSKO_SOURCE_DIR).getChildFile ("resources") };
 };
 
 /** Returns an error message, or an empty string if the arguments make sense. */
@@ -121,9 +121,9 @@ juce::StringArray builtWithOlderPictures (const std::vector<ArtSheet::Picture>& 
             for (int x = 0; same && x < built.getWidth(); ++x)
                 same = built.getPixelAt (x, y) == p.image.getPixelAt (x, y);
 
-        if (!same)
-            stale.add ("the program was built without the current " + p.name +
-                       ".png: render the pictures, build ArtRenderer again, then make the family sheets");
+        if (! same)
+            stale.add ("the program was built without the current " + p.name
+                       + ".png: render the pictures, build ArtRenderer again, then make the family sheets");
     }
 
     return stale;
@@ -150,7 +150,7 @@ bool writePictures (const std::vector<ArtSheet::Picture>& pictures, const juce::
             continue;
         }
 
-        if (!folder.createDirectory() || !file.replaceWithData (png.getData(), png.getSize()))
+        if (! folder.createDirectory() || ! file.replaceWithData (png.getData(), png.getSize()))
         {
             stale.add ("cannot write " + file.getFullPathName());
             return false;
@@ -197,7 +197,7 @@ int main (int argc, char* argv[])
     juce::StringArray errors;
     auto tiles = ArtSource::loadFolder (options.artFolder, errors);
 
-    if (!errors.isEmpty())
+    if (! errors.isEmpty())
         return fail (errors);
 
     for (auto& tile : tiles)
@@ -206,11 +206,11 @@ int main (int argc, char* argv[])
 
     for (auto& tile : tiles)
         if (tile.size != ArtTile::standardSize)
-            errors.add (tile.fileName + ":" + juce::String (tile.line) + ": the game's pictures are " +
-                        juce::String (ArtTile::standardSize) + " x " + juce::String (ArtTile::standardSize) +
-                        "; 'size' is for the desktop icon's small drawings");
+            errors.add (tile.fileName + ":" + juce::String (tile.line) + ": the game's pictures are "
+                        + juce::String (ArtTile::standardSize) + " x " + juce::String (ArtTile::standardSize)
+                        + "; 'size' is for the desktop icon's small drawings");
 
-    if (!errors.isEmpty())
+    if (! errors.isEmpty())
         return fail (errors);
 
     // The desktop icons need only the icon's drawings, none of the full-screen pictures (whose
@@ -219,18 +219,19 @@ int main (int argc, char* argv[])
     {
         auto icons = DesktopIcons::render (tiles, options.desktopIcons, errors);
 
-        if (!errors.isEmpty())
+        if (! errors.isEmpty())
             return fail (errors);
 
         juce::StringArray stale;
         int written = 0;
 
-        if (!writePictures (icons, options.desktopIcons, options.check, stale, written) || !stale.isEmpty())
+        if (! writePictures (icons, options.desktopIcons, options.check, stale, written) || ! stale.isEmpty())
             return fail (stale);
 
         std::cout << icons.size() << " desktop icons"
-                  << (options.check ? " match their drawings" : ", " + std::to_string (written) + " written to "
-                                                                    + options.desktopIcons.getFullPathName().toStdString())
+                  << (options.check ? " match their drawings"
+                                    : ", " + std::to_string (written) + " written to "
+                                          + options.desktopIcons.getFullPathName().toStdString())
                   << "\n";
         return 0;
     }
@@ -239,37 +240,37 @@ int main (int argc, char* argv[])
 
     for (auto& tile : tiles)
     {
-        pictures.push_back ({tile.name, ArtSource::render (tile)});
+        pictures.push_back ({ tile.name, ArtSource::render (tile) });
 
         if (tile.enlargedFactor > 0)
-            pictures.push_back ({tile.enlargedName, ArtSource::enlarge (pictures.back().image, tile.enlargedFactor)});
+            pictures.push_back ({ tile.enlargedName, ArtSource::enlarge (pictures.back().image, tile.enlargedFactor) });
     }
 
     for (auto& screen : ArtScreens::render (errors))
-        pictures.push_back ({screen.name, screen.image});
+        pictures.push_back ({ screen.name, screen.image });
 
     for (size_t a = 0; a < pictures.size(); ++a)
         for (size_t b = 0; b < a; ++b)
             if (pictures[a].name == pictures[b].name)
-                errors.add ("the name '" + pictures[a].name +
-                            "' is used twice (by a tile, an enlarged tile or a full-screen picture)");
+                errors.add ("the name '" + pictures[a].name
+                            + "' is used twice (by a tile, an enlarged tile or a full-screen picture)");
 
-    if (!errors.isEmpty())
+    if (! errors.isEmpty())
         return fail (errors);
 
     juce::StringArray stale;
     int written = 0;
 
-    if (!writePictures (pictures, options.outputFolder, options.check, stale, written))
+    if (! writePictures (pictures, options.outputFolder, options.check, stale, written))
         return fail (stale);
 
     if (options.sheet != juce::File())
     {
         juce::FileOutputStream out (options.sheet);
 
-        if (!out.openedOk() || !out.setPosition (0) || !out.truncate().wasOk() ||
-            !juce::PNGImageFormat().writeImageToStream (ArtSheet::render (pictures, options.sheetOnly), out))
-            return fail ({"cannot write " + options.sheet.getFullPathName()});
+        if (! out.openedOk() || ! out.setPosition (0) || ! out.truncate().wasOk()
+            || ! juce::PNGImageFormat().writeImageToStream (ArtSheet::render (pictures, options.sheetOnly), out))
+            return fail ({ "cannot write " + options.sheet.getFullPathName() });
     }
 
     if (options.familySheets != juce::File())
@@ -279,20 +280,20 @@ int main (int argc, char* argv[])
         if (problems.isEmpty())
             problems = ArtFamilies::writeSheets (options.familySheets);
 
-        if (!problems.isEmpty())
+        if (! problems.isEmpty())
             return fail (problems);
     }
 
     if (options.check)
     {
-        if (!stale.isEmpty())
+        if (! stale.isEmpty())
             return fail (stale);
 
         std::cout << pictures.size() << " pictures match their sources\n";
         return 0;
     }
 
-    std::cout << pictures.size() << " pictures, " << written << " written to "
-              << options.outputFolder.getFullPathName() << "\n";
+    std::cout << pictures.size() << " pictures, " << written << " written to " << options.outputFolder.getFullPathName()
+              << "\n";
     return 0;
 }

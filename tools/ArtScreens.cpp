@@ -25,8 +25,8 @@ juce::Font sans (float height, int style = juce::Font::plain)
 }
 
 /** Checks that a rectangle still holds nothing but the background colour. */
-void expectUntouched (const juce::Image& image, juce::Rectangle<int> area, char background,
-                      const juce::String& what, juce::StringArray& errors)
+void expectUntouched (const juce::Image& image, juce::Rectangle<int> area, char background, const juce::String& what,
+                      juce::StringArray& errors)
 {
     auto colour = get (background);
 
@@ -34,8 +34,8 @@ void expectUntouched (const juce::Image& image, juce::Rectangle<int> area, char 
         for (int x = area.getX(); x < area.getRight(); ++x)
             if (image.getPixelAt (x, y) != colour)
             {
-                errors.add (what + ": pixel (" + juce::String (x) + ", " + juce::String (y) +
-                            ") is drawn on, but the game draws there");
+                errors.add (what + ": pixel (" + juce::String (x) + ", " + juce::String (y)
+                            + ") is drawn on, but the game draws there");
                 return;
             }
 }
@@ -84,13 +84,13 @@ void drawTitle (juce::Graphics& g)
     g.setFont (serif (22.0f, juce::Font::italic));
     g.drawText ("The planet has stopped turning.", box.getX(), box.getY() + 18, box.getWidth(), 28,
                 juce::Justification::centred, false);
-    g.drawText ("Somebody has to go down and start it again.", box.getX(), box.getY() + 46, box.getWidth(),
-                28, juce::Justification::centred, false);
+    g.drawText ("Somebody has to go down and start it again.", box.getX(), box.getY() + 46, box.getWidth(), 28,
+                juce::Justification::centred, false);
 
     g.setColour (get ('z'));
     g.fillRect (box.getX() + 150, box.getY() + 92, box.getWidth() - 300, 2);
 
-    drawKeyList (g, {{"space bar", "start"}, {"t", "tutorial"}, {"k", "key setup"}, {"alt-q", "quit"}},
+    drawKeyList (g, { { "space bar", "start" }, { "t", "tutorial" }, { "k", "key setup" }, { "alt-q", "quit" } },
                  width / 2, box.getY() + 108, 32, sans (22.0f, juce::Font::bold), get ('y'), get ('w'));
 }
 
@@ -144,11 +144,11 @@ void drawIntro (juce::Graphics& g)
     text.setLineSpacing (5.0f);
     juce::TextLayout layout;
     const float margin = 30.0f;
-    const float bubbleX = 84.0f, bubbleWidth = (float)width - bubbleX - 24.0f;
+    const float bubbleX = 84.0f, bubbleWidth = (float) width - bubbleX - 24.0f;
     layout.createLayout (text, bubbleWidth - 2.0f * margin);
 
     auto bubble = juce::Rectangle<float> (bubbleX, 14.0f, bubbleWidth, layout.getHeight() + 2.0f * margin);
-    auto outline = speechBubble (bubble, {(float)face.getRight() + 6.0f, (float)face.getCentreY()});
+    auto outline = speechBubble (bubble, { (float) face.getRight() + 6.0f, (float) face.getCentreY() });
 
     g.setColour (get ('f'));
     g.fillPath (outline, juce::AffineTransform::translation (5.0f, 5.0f));
@@ -177,7 +177,7 @@ void drawGameOver (juce::Graphics& g)
     g.setColour (get ('R'));
     g.drawText ("Game Over", words, juce::Justification::centred, false);
 
-    drawKeyList (g, {{"i", "inventory"}, {"a", "achievements"}, {"space bar", "quit"}}, width / 2, 360, 34,
+    drawKeyList (g, { { "i", "inventory" }, { "a", "achievements" }, { "space bar", "quit" } }, width / 2, 360, 34,
                  sans (22.0f, juce::Font::bold), get ('t'), get ('h'));
 }
 
@@ -199,9 +199,9 @@ namespace ArtScreens
 {
 std::vector<Screen> render (juce::StringArray& errors)
 {
-    std::vector<Screen> screens{{"title", makeScreen (drawTitle)},
-                                {"intro", makeScreen (drawIntro)},
-                                {"gameover", makeScreen (drawGameOver)}};
+    std::vector<Screen> screens { { "title", makeScreen (drawTitle) },
+                                  { "intro", makeScreen (drawIntro) },
+                                  { "gameover", makeScreen (drawGameOver) } };
     expectUntouched (screens[1].image, narratorFace, 'w', "intro", errors);
     expectUntouched (screens[2].image, scoreBand, 'k', "gameover", errors);
     return screens;

@@ -11,7 +11,7 @@ constexpr int gap = 8;
 // The game shades remembered cells that are out of sight with this.
 const juce::Colour rememberedShade (0xa0000000);
 
-const char* const styles[] = {"normal", "vector", "nethack", "castle", "industrial", "tutorial", "christmas"};
+const char* const styles[] = { "normal", "vector", "nethack", "castle", "industrial", "tutorial", "christmas" };
 
 struct Library
 {
@@ -28,7 +28,7 @@ struct Library
 
     juce::Image playerFor (const juce::String& style) const
     {
-        for (auto name : {"player_" + style + "_open", "player_" + style})
+        for (auto name : { "player_" + style + "_open", "player_" + style })
             if (auto image = find (name); image.isValid())
                 return image;
 
@@ -46,7 +46,7 @@ void drawOpaque (juce::Graphics& g, const juce::Image& image, juce::AffineTransf
 
 void drawOpaque (juce::Graphics& g, const juce::Image& image, int x, int y)
 {
-    drawOpaque (g, image, juce::AffineTransform::translation ((float)x, (float)y));
+    drawOpaque (g, image, juce::AffineTransform::translation ((float) x, (float) y));
 }
 
 juce::Image scaled (const juce::Image& source, int factor)
@@ -75,12 +75,11 @@ juce::Image drawMap (const Library& library, const juce::String& style)
     static const char* const plan[] = {
         "??????????", "?####.###?", "?#......#?", "?#.@..D.#?", "??#.U...#?", "???######?", "??????????",
     };
-    const int rows = (int)(sizeof (plan) / sizeof (plan[0]));
+    const int rows = (int) (sizeof (plan) / sizeof (plan[0]));
     const int columns = 10;
     const int rememberedFrom = 6;
 
-    auto known = [&] (int x, int y)
-    { return x >= 0 && y >= 0 && x < columns && y < rows && plan[y][x] != '?'; };
+    auto known = [&] (int x, int y) { return x >= 0 && y >= 0 && x < columns && y < rows && plan[y][x] != '?'; };
 
     juce::Image map (juce::Image::ARGB, columns * tileSize, rows * tileSize, true);
     juce::Graphics g (map);
@@ -90,10 +89,10 @@ juce::Image drawMap (const Library& library, const juce::String& style)
     {
         for (int x = 0; x < columns; ++x)
         {
-            if (!known (x, y))
+            if (! known (x, y))
                 continue;
 
-            auto at = juce::AffineTransform::translation ((float)(x * tileSize), (float)(y * tileSize));
+            auto at = juce::AffineTransform::translation ((float) (x * tileSize), (float) (y * tileSize));
             auto c = plan[y][x];
             drawOpaque (g, library.find ((c == '#' ? "wall_" : "floor_") + style), at);
 
@@ -104,22 +103,22 @@ juce::Image drawMap (const Library& library, const juce::String& style)
             else if (c == 'D')
                 drawOpaque (g, library.find ("ladder_down"), at);
 
-            if (!known (x, y - 1))
+            if (! known (x, y - 1))
                 drawOpaque (g, library.find ("edge_top"), at);
-            if (!known (x, y + 1))
+            if (! known (x, y + 1))
                 drawOpaque (g, library.find ("edge_bottom"), at);
-            if (!known (x - 1, y))
+            if (! known (x - 1, y))
                 drawOpaque (g, library.find ("edge_left"), at);
-            if (!known (x + 1, y))
+            if (! known (x + 1, y))
                 drawOpaque (g, library.find ("edge_right"), at);
 
-            if (known (x, y - 1) && known (x - 1, y) && !known (x - 1, y - 1))
+            if (known (x, y - 1) && known (x - 1, y) && ! known (x - 1, y - 1))
                 drawOpaque (g, library.find ("corner_top_left"), at);
-            if (known (x, y - 1) && known (x + 1, y) && !known (x + 1, y - 1))
+            if (known (x, y - 1) && known (x + 1, y) && ! known (x + 1, y - 1))
                 drawOpaque (g, library.find ("corner_top_right"), at);
-            if (known (x, y + 1) && known (x - 1, y) && !known (x - 1, y + 1))
+            if (known (x, y + 1) && known (x - 1, y) && ! known (x - 1, y + 1))
                 drawOpaque (g, library.find ("corner_bottom_left"), at);
-            if (known (x, y + 1) && known (x + 1, y) && !known (x + 1, y + 1))
+            if (known (x, y + 1) && known (x + 1, y) && ! known (x + 1, y + 1))
                 drawOpaque (g, library.find ("corner_bottom_right"), at);
 
             if (x >= rememberedFrom)
@@ -138,7 +137,7 @@ namespace ArtSheet
 {
 juce::Image render (const std::vector<Picture>& pictures, const juce::StringArray& onlyPrefixes)
 {
-    Library library{pictures};
+    Library library { pictures };
     juce::StringArray floors;
 
     for (auto style : styles)
@@ -168,13 +167,13 @@ juce::Image render (const std::vector<Picture>& pictures, const juce::StringArra
     const int rowHeight = cell + gap;
     const int mapWidth = 10 * cell, mapHeight = 7 * cell;
     const int mapsPerRow = 2;
-    const int tableHeight = 24 + (int)tiles.size() * rowHeight;
+    const int tableHeight = 24 + (int) tiles.size() * rowHeight;
     // A sheet of chosen tiles leaves the maps out: it is for looking at those tiles.
     const int mapCount = onlyPrefixes.isEmpty() ? floors.size() : 0;
     const int mapRows = (mapCount + mapsPerRow - 1) / mapsPerRow;
     const int width = juce::jmax (labelWidth + tileSize + 2 * gap + columns * (cell + gap),
-                                  mapCount > 0 ? mapsPerRow * (mapWidth + gap) : 0) +
-                      gap;
+                                  mapCount > 0 ? mapsPerRow * (mapWidth + gap) : 0)
+                      + gap;
     const int height = tableHeight + mapRows * (mapHeight + 24 + gap) + gap;
 
     juce::Image sheet (juce::Image::ARGB, width, height, true);
@@ -186,20 +185,19 @@ juce::Image render (const std::vector<Picture>& pictures, const juce::StringArra
     const int firstColumnX = actualX + tileSize + 2 * gap;
     auto columnX = [&] (int column) { return firstColumnX + column * (cell + gap); };
 
-    drawLabel (g, "1x", {actualX, 4, tileSize, 16}, juce::Justification::centred);
+    drawLabel (g, "1x", { actualX, 4, tileSize, 16 }, juce::Justification::centred);
 
     for (int i = 0; i < floors.size(); ++i)
-        drawLabel (g, floors[i], {columnX (i), 4, cell + gap, 16}, juce::Justification::centred);
+        drawLabel (g, floors[i], { columnX (i), 4, cell + gap, 16 }, juce::Justification::centred);
 
-    drawLabel (g, "unknown", {columnX (floors.size()), 4, cell + gap, 16}, juce::Justification::centred);
-    drawLabel (g, "remembered", {columnX (floors.size() + 1) - 4, 4, cell + gap, 16},
-               juce::Justification::centred);
+    drawLabel (g, "unknown", { columnX (floors.size()), 4, cell + gap, 16 }, juce::Justification::centred);
+    drawLabel (g, "remembered", { columnX (floors.size() + 1) - 4, 4, cell + gap, 16 }, juce::Justification::centred);
 
     for (size_t row = 0; row < tiles.size(); ++row)
     {
-        auto y = 24 + (int)row * rowHeight;
+        auto y = 24 + (int) row * rowHeight;
         auto big = scaled (tiles[row].image, zoom);
-        drawLabel (g, tiles[row].name, {gap, y, labelWidth - gap, cell});
+        drawLabel (g, tiles[row].name, { gap, y, labelWidth - gap, cell });
 
         if (floors.size() > 0)
             drawOpaque (g, library.find ("floor_" + floors[0]), actualX, y + (cell - tileSize) / 2);
@@ -237,7 +235,7 @@ juce::Image render (const std::vector<Picture>& pictures, const juce::StringArra
     {
         auto x = gap + (i % mapsPerRow) * (mapWidth + gap);
         auto y = tableHeight + (i / mapsPerRow) * (mapHeight + 24 + gap);
-        drawLabel (g, floors[i], {x, y, mapWidth, 20});
+        drawLabel (g, floors[i], { x, y, mapWidth, 20 });
         drawOpaque (g, scaled (drawMap (library, floors[i]), zoom), x, y + 22);
     }
 

@@ -14,10 +14,7 @@ bool isSkippable (const juce::String& line)
     return trimmed.isEmpty() || trimmed.startsWithChar ('#');
 }
 
-juce::String where (const juce::String& fileName, int line)
-{
-    return fileName + ":" + juce::String (line) + ": ";
-}
+juce::String where (const juce::String& fileName, int line) { return fileName + ":" + juce::String (line) + ": "; }
 
 /** Checks one grid row of a tile of the given size; returns an empty string if it is fine. */
 juce::String checkRow (const juce::String& row, int size)
@@ -27,11 +24,11 @@ juce::String checkRow (const juce::String& row, int size)
 
     for (int i = 0; i < row.length(); ++i)
     {
-        auto c = (char)row[i];
+        auto c = (char) row[i];
 
-        if (c != ArtPalette::transparent && !ArtPalette::lookUp (c).has_value())
-            return "column " + juce::String (i + 1) + ": '" + juce::String::charToString (row[i]) +
-                   "' is not in the legend (see resources/art/README.md)";
+        if (c != ArtPalette::transparent && ! ArtPalette::lookUp (c).has_value())
+            return "column " + juce::String (i + 1) + ": '" + juce::String::charToString (row[i])
+                   + "' is not in the legend (see resources/art/README.md)";
     }
 
     return {};
@@ -54,7 +51,7 @@ std::vector<ArtTile> parse (const juce::String& text, const juce::String& fileNa
     auto lines = juce::StringArray::fromLines (text);
 
     // fromLines gives one empty string after a final line break; it is not a line of the file.
-    if (text.endsWithChar ('\n') && !lines.isEmpty())
+    if (text.endsWithChar ('\n') && ! lines.isEmpty())
         lines.remove (lines.size() - 1);
 
     bool justClosedBlock = false;
@@ -77,11 +74,12 @@ std::vector<ArtTile> parse (const juce::String& text, const juce::String& fileNa
 
         if (words[0] != "tile")
         {
-            errors.add (where (fileName, lineNumber) +
-                        (justClosedBlock ? "tile '" + tiles.back().name + "' has more than " +
-                                               juce::String (tiles.back().size) + " rows"
-                                         : juce::String ("expected 'tile <name> [nooutline] [enlarged <name> <factor>] "
-                                                         "[size <n>]'")));
+            errors.add (
+                where (fileName, lineNumber)
+                + (justClosedBlock
+                       ? "tile '" + tiles.back().name + "' has more than " + juce::String (tiles.back().size) + " rows"
+                       : juce::String ("expected 'tile <name> [nooutline] [enlarged <name> <factor>] "
+                                       "[size <n>]'")));
             justClosedBlock = false;
             continue;
         }
@@ -92,10 +90,9 @@ std::vector<ArtTile> parse (const juce::String& text, const juce::String& fileNa
         tile.line = lineNumber;
         bool ok = true;
 
-        if (!isValidName (tile.name))
+        if (! isValidName (tile.name))
         {
-            errors.add (where (fileName, lineNumber) + "tile name '" + tile.name +
-                        "' must be made of a-z, 0-9 and _");
+            errors.add (where (fileName, lineNumber) + "tile name '" + tile.name + "' must be made of a-z, 0-9 and _");
             ok = false;
         }
 
@@ -111,11 +108,11 @@ std::vector<ArtTile> parse (const juce::String& text, const juce::String& fileNa
                 tile.enlargedFactor = words[w + 2].getIntValue();
                 w += 2;
 
-                if (!isValidName (tile.enlargedName) || tile.enlargedName == tile.name ||
-                    !words[w].containsOnly ("0123456789") || tile.enlargedFactor < 2 || tile.enlargedFactor > 16)
+                if (! isValidName (tile.enlargedName) || tile.enlargedName == tile.name
+                    || ! words[w].containsOnly ("0123456789") || tile.enlargedFactor < 2 || tile.enlargedFactor > 16)
                 {
-                    errors.add (where (fileName, lineNumber) +
-                                "expected 'enlarged <other-name> <factor>' with a factor from 2 to 16");
+                    errors.add (where (fileName, lineNumber)
+                                + "expected 'enlarged <other-name> <factor>' with a factor from 2 to 16");
                     ok = false;
                 }
             }
@@ -124,12 +121,11 @@ std::vector<ArtTile> parse (const juce::String& text, const juce::String& fileNa
                 tile.size = words[w + 1].getIntValue();
                 ++w;
 
-                if (!words[w].containsOnly ("0123456789") || tile.size < ArtTile::smallestSize ||
-                    tile.size > ArtTile::standardSize)
+                if (! words[w].containsOnly ("0123456789") || tile.size < ArtTile::smallestSize
+                    || tile.size > ArtTile::standardSize)
                 {
-                    errors.add (where (fileName, lineNumber) + "expected 'size <n>' with n from " +
-                                juce::String (ArtTile::smallestSize) + " to " +
-                                juce::String (ArtTile::standardSize));
+                    errors.add (where (fileName, lineNumber) + "expected 'size <n>' with n from "
+                                + juce::String (ArtTile::smallestSize) + " to " + juce::String (ArtTile::standardSize));
                     tile.size = ArtTile::standardSize;
                     ok = false;
                 }
@@ -163,8 +159,8 @@ std::vector<ArtTile> parse (const juce::String& text, const juce::String& fileNa
 
         if (tile.rows.size() < tile.size)
         {
-            errors.add (where (fileName, lineNumber) + "tile '" + tile.name + "' has only " +
-                        juce::String (tile.rows.size()) + " rows, needs " + juce::String (tile.size));
+            errors.add (where (fileName, lineNumber) + "tile '" + tile.name + "' has only "
+                        + juce::String (tile.rows.size()) + " rows, needs " + juce::String (tile.size));
             ok = false;
         }
 
@@ -181,7 +177,7 @@ std::vector<ArtTile> loadFolder (const juce::File& folder, juce::StringArray& er
 {
     std::vector<ArtTile> tiles;
 
-    if (!folder.isDirectory())
+    if (! folder.isDirectory())
     {
         errors.add (folder.getFullPathName() + ": not a folder");
         return tiles;
@@ -206,26 +202,25 @@ void checkNamesAreUnique (const std::vector<ArtTile>& tiles, juce::StringArray& 
     for (size_t a = 0; a < tiles.size(); ++a)
         for (size_t b = 0; b < a; ++b)
             if (tiles[a].name == tiles[b].name)
-                errors.add (where (tiles[a].fileName, tiles[a].line) + "tile name '" + tiles[a].name +
-                            "' is already used at " + tiles[b].fileName + ":" + juce::String (tiles[b].line));
+                errors.add (where (tiles[a].fileName, tiles[a].line) + "tile name '" + tiles[a].name
+                            + "' is already used at " + tiles[b].fileName + ":" + juce::String (tiles[b].line));
 }
 
 juce::StringArray lint (const ArtTile& tile)
 {
     juce::StringArray hints;
 
-    if (!tile.outline)
+    if (! tile.outline)
         return hints;
 
     for (int n = 0; n < tile.size; ++n)
     {
         auto last = tile.size - 1;
 
-        if (isOpaque (tile, n, 0) || isOpaque (tile, n, last) || isOpaque (tile, 0, n) ||
-            isOpaque (tile, last, n))
+        if (isOpaque (tile, n, 0) || isOpaque (tile, n, last) || isOpaque (tile, 0, n) || isOpaque (tile, last, n))
         {
-            hints.add (where (tile.fileName, tile.line) + "tile '" + tile.name +
-                       "' touches the border, so its outline is cut off there");
+            hints.add (where (tile.fileName, tile.line) + "tile '" + tile.name
+                       + "' touches the border, so its outline is cut off there");
             break;
         }
     }
@@ -241,12 +236,13 @@ juce::Image render (const ArtTile& tile)
     {
         for (int x = 0; x < tile.size; ++x)
         {
-            auto symbol = (char)tile.rows[y][x];
+            auto symbol = (char) tile.rows[y][x];
 
             if (symbol != ArtPalette::transparent)
                 image.setPixelAt (x, y, ArtPalette::get (symbol));
-            else if (tile.outline && (isOpaque (tile, x - 1, y) || isOpaque (tile, x + 1, y) ||
-                                      isOpaque (tile, x, y - 1) || isOpaque (tile, x, y + 1)))
+            else if (tile.outline
+                     && (isOpaque (tile, x - 1, y) || isOpaque (tile, x + 1, y) || isOpaque (tile, x, y - 1)
+                         || isOpaque (tile, x, y + 1)))
                 image.setPixelAt (x, y, juce::Colours::black);
         }
     }

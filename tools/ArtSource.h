@@ -33,8 +33,7 @@ namespace ArtSource
 std::vector<ArtTile> loadFolder (const juce::File& folder, juce::StringArray& errors);
 
 /** Reads one file's text; fileName is only used in messages. */
-std::vector<ArtTile> parse (const juce::String& text, const juce::String& fileName,
-                            juce::StringArray& errors);
+std::vector<ArtTile> parse (const juce::String& text, const juce::String& fileName, juce::StringArray& errors);
 
 /** Adds an error for every name used twice. */
 void checkNamesAreUnique (const std::vector<ArtTile>& tiles, juce::StringArray& errors);

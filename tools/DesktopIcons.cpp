@@ -6,7 +6,7 @@ namespace DesktopIcons
 {
 const std::vector<int>& sizes()
 {
-    static const std::vector<int> all{16, 32, 48, 64, 128, 256};
+    static const std::vector<int> all { 16, 32, 48, 64, 128, 256 };
     return all;
 }
 
@@ -50,8 +50,8 @@ std::vector<ArtSheet::Picture> render (const std::vector<ArtTile>& gameTiles, co
         }
 
         auto factor = size / drawing->first;
-        icons.push_back ({"icon-" + juce::String (size),
-                          factor == 1 ? drawing->second.createCopy() : ArtSource::enlarge (drawing->second, factor)});
+        icons.push_back ({ "icon-" + juce::String (size),
+                           factor == 1 ? drawing->second.createCopy() : ArtSource::enlarge (drawing->second, factor) });
     }
 
     return icons;

@@ -41,16 +41,15 @@ void drawImage (juce::Graphics& g, const juce::Image& image, int x, int y)
 
 juce::Font font (float height, bool bold = false)
 {
-    return juce::Font (juce::Font::getDefaultSansSerifFontName(), height,
-                       bold ? juce::Font::bold : juce::Font::plain);
+    return juce::Font (juce::Font::getDefaultSansSerifFontName(), height, bold ? juce::Font::bold : juce::Font::plain);
 }
 
 int stripWidth (const FamilySheet::Strip& strip)
 {
-    if (!strip.onFloors)
+    if (! strip.onFloors)
         return strip.image.getWidth();
 
-    return tileSize + actualSizeGap + (int)FamilySheet::floors().size() * (cell + tileGap) - tileGap;
+    return tileSize + actualSizeGap + (int) FamilySheet::floors().size() * (cell + tileGap) - tileGap;
 }
 
 int stripHeight (const FamilySheet::Strip& strip)
@@ -92,13 +91,13 @@ void drawStrip (juce::Graphics& g, const FamilySheet::Strip& strip, int x, int y
 
     auto captionY = y + stripHeight (strip) - captionHeight;
     juce::GlyphArrangement caption;
-    caption.addLineOfText (font (15.0f, true), strip.caption, (float)x, (float)captionY + 15.0f);
+    caption.addLineOfText (font (15.0f, true), strip.caption, (float) x, (float) captionY + 15.0f);
     g.setColour (juce::Colours::black);
     caption.draw (g);
 
     if (strip.note.isNotEmpty())
     {
-        auto noteX = x + (int)std::ceil (caption.getBoundingBox (0, -1, true).getWidth()) + 8;
+        auto noteX = x + (int) std::ceil (caption.getBoundingBox (0, -1, true).getWidth()) + 8;
         g.setColour (noteColour);
         g.setFont (font (13.0f));
         g.drawText (strip.note, noteX, captionY, stripWidth (strip) - (noteX - x), captionHeight - 2,
@@ -127,7 +126,7 @@ namespace FamilySheet
 {
 const std::vector<Floor>& floors()
 {
-    static const std::vector<Floor> all{
+    static const std::vector<Floor> all {
         // clang-format off
         {"floor_normal.png", "Normal"},         {"floor_vector.png", "Vector"},
         {"floor_nethack.png", "Nethack"},       {"floor_castle.png", "Castle"},
@@ -156,7 +155,7 @@ juce::Image draw (const Family& family)
 
     for (size_t i = 0; i < family.entries.size(); ++i)
     {
-        if (i % (size_t)columns == 0)
+        if (i % (size_t) columns == 0)
             rowHeights.push_back (0);
 
         rowHeights.back() = juce::jmax (rowHeights.back(), entryHeight (family.entries[i]));
@@ -168,7 +167,7 @@ juce::Image draw (const Family& family)
     for (auto h : rowHeights)
         height += h;
 
-    const int usedColumns = juce::jmin (columns, (int)family.entries.size());
+    const int usedColumns = juce::jmin (columns, (int) family.entries.size());
     const int width = 2 * margin + juce::jmax (1, usedColumns) * (columnWidth + columnGap) - columnGap;
 
     juce::Image sheet (juce::Image::ARGB, juce::jmax (width, 400), height, true);
@@ -188,7 +187,7 @@ juce::Image draw (const Family& family)
 
     for (size_t i = 0; i < family.entries.size(); ++i)
     {
-        auto column = (int)(i % (size_t)columns);
+        auto column = (int) (i % (size_t) columns);
         auto stripY = y;
 
         for (auto& strip : family.entries[i].strips)
@@ -198,7 +197,7 @@ juce::Image draw (const Family& family)
         }
 
         if (column == columns - 1 || i + 1 == family.entries.size())
-            y += rowHeights[i / (size_t)columns];
+            y += rowHeights[i / (size_t) columns];
     }
 
     return sheet;

@@ -183,9 +183,8 @@ juce::String statusOf (MainPanel& panel)
 {
     auto& engine = panel.getEngine();
     auto& player = engine.player;
-    return "Turn: " + juce::String (player.turns)
-         + "  Health: " + juce::String (player.health) + " (" + juce::String (player.maxHealth) + ")"
-         + "  Level: " + juce::String (engine.levelNumber);
+    return "Turn: " + juce::String (player.turns) + "  Health: " + juce::String (player.health) + " ("
+           + juce::String (player.maxHealth) + ")" + "  Level: " + juce::String (engine.levelNumber);
 }
 
 bool savePng (const juce::Image& image, const juce::File& file)
@@ -273,7 +272,7 @@ int playRecording (const juce::String& path, const std::string& homePath, const 
     // an application factory; only then does it keep X's harmless errors (a missing window
     // manager's atoms, on a bare X server) from ending the program. No application is made.
     if (watch)
-        juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
+        juce::JUCEApplicationBase::createInstance = []() -> juce::JUCEApplicationBase* { return nullptr; };
 
     juce::ScopedJuceInitialiser_GUI juceSession;
     QuilletLAF lookAndFeel;
@@ -318,7 +317,8 @@ int playRecording (const juce::String& path, const std::string& homePath, const 
         {
             if (framesPath.isNotEmpty())
             {
-                auto file = juce::File::getCurrentWorkingDirectory().getChildFile (framesPath)
+                auto file = juce::File::getCurrentWorkingDirectory()
+                                .getChildFile (framesPath)
                                 .getChildFile ("frame-" + juce::String (frameNumber).paddedLeft ('0', 4) + ".png");
 
                 if (! savePng (player.getFrame(), file))
@@ -360,7 +360,8 @@ int playRecording (const juce::String& path, const std::string& homePath, const 
                   << statusOf (panel) << "  Mode: " << GameRecorder::modeOf (panel)
                   << "  Messages waiting: " << MessageLog::getInstance().pendingCount() << std::endl;
 
-        if (pngPath.isNotEmpty() && ! savePng (player.getFrame(), juce::File::getCurrentWorkingDirectory().getChildFile (pngPath)))
+        if (pngPath.isNotEmpty()
+            && ! savePng (player.getFrame(), juce::File::getCurrentWorkingDirectory().getChildFile (pngPath)))
         {
             std::cerr << "VuskoReplay: cannot write " << pngPath << std::endl;
             result = 1;
@@ -372,8 +373,9 @@ int playRecording (const juce::String& path, const std::string& homePath, const 
             std::cerr << "VuskoReplay: the recording does not fit the game: " << problem << std::endl;
 
         if (! recording.ended)
-            std::cerr << "VuskoReplay: the recording stops without its end: the game crashed or was killed after command "
-                      << player.getCommandsPlayed() << ", and was replayed up to there" << std::endl;
+            std::cerr
+                << "VuskoReplay: the recording stops without its end: the game crashed or was killed after command "
+                << player.getCommandsPlayed() << ", and was replayed up to there" << std::endl;
         else if (state != recording.endState)
             std::cerr << "VuskoReplay: the replay ends in another state than the recorded game:\n  recorded: "
                       << recording.endState << "\n  replayed: " << state << std::endl;
@@ -546,7 +548,9 @@ int run (int argc, char* argv[])
         auto error = parseStep (lines[i], step);
 
         if (error.isNotEmpty())
-            return usageError ((commandsPath.isNotEmpty() ? commandsPath + ":" + juce::String (i + 1) + ": " : juce::String()) + error);
+            return usageError (
+                (commandsPath.isNotEmpty() ? commandsPath + ":" + juce::String (i + 1) + ": " : juce::String())
+                + error);
 
         steps.push_back (step);
     }
@@ -587,7 +591,8 @@ int run (int argc, char* argv[])
 
             if (framesPath.isNotEmpty())
             {
-                auto file = juce::File::getCurrentWorkingDirectory().getChildFile (framesPath)
+                auto file = juce::File::getCurrentWorkingDirectory()
+                                .getChildFile (framesPath)
                                 .getChildFile ("frame-" + juce::String (frameNumber).paddedLeft ('0', 4) + ".png");
 
                 if (! savePng (frame, file))
@@ -661,18 +666,20 @@ int run (int argc, char* argv[])
                     ++notRun;
 
             if (notRun > 0)
-                std::cerr << "VuskoReplay: the game has quit; " << notRun << " command(s) after it were not run" << std::endl;
+                std::cerr << "VuskoReplay: the game has quit; " << notRun << " command(s) after it were not run"
+                          << std::endl;
         }
 
         if (runner.keysLeft() > 0)
-            std::cerr << "VuskoReplay: " << runner.keysLeft() << " \"choose\" answer(s) were never asked for" << std::endl;
+            std::cerr << "VuskoReplay: " << runner.keysLeft() << " \"choose\" answer(s) were never asked for"
+                      << std::endl;
 
         if (runner.namesLeft() > 0)
-            std::cerr << "VuskoReplay: " << runner.namesLeft() << " \"name\" answer(s) were never asked for" << std::endl;
+            std::cerr << "VuskoReplay: " << runner.namesLeft() << " \"name\" answer(s) were never asked for"
+                      << std::endl;
 
         std::cout << (panel.getEngine().player.name + " " + panel.getEngine().player.title).trim() << "\n"
-                  << statusOf (panel)
-                  << "  Mode: " << GameRecorder::modeOf (panel)
+                  << statusOf (panel) << "  Mode: " << GameRecorder::modeOf (panel)
                   << "  Messages waiting: " << MessageLog::getInstance().pendingCount() << std::endl;
 
         if (pngPath.isNotEmpty())
@@ -694,7 +701,4 @@ int run (int argc, char* argv[])
 }
 } // namespace
 
-int main (int argc, char* argv[])
-{
-    return run (argc, argv);
-}
+int main (int argc, char* argv[]) { return run (argc, argv); }

@@ -1,17 +1,18 @@
 // VuskoWriteStress: writes levels and high scores as the game does, over and over, for the kill
 // check (tools/kill-check.sh), and checks what a killed run left behind.
 //
-//   VuskoWriteStress --write    writes version N, N + 1... (N one above the record found) of lev1.lev to lev3.lev and of
-//                               high.score in $HOME's user folder until it is killed; each
+//   VuskoWriteStress --write    writes version N, N + 1... (N one above the record found) of
+//                               lev1.lev to lev3.lev and of high.score in $HOME's user folder
+//                               until it is killed; each
 //                               version is a level with a sign "version N" and a record of N
 //                               by "vN", and "written N" is printed once a version is whole.
 //   VuskoWriteStress --check    removes stale temporary files as a start does, then checks
 //                               every file: each must be exactly some whole version. Prints the
 //                               versions found; exits 1 when a file is torn or unknown.
 
+#include "engine/Level.h"
 #include "entities/Registries.h"
 #include "records/CounterManager.h"
-#include "engine/Level.h"
 #include "records/LevelStore.h"
 #include "records/UntrustedXml.h"
 #include "records/UserFolder.h"

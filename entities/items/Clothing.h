@@ -77,7 +77,9 @@ using StickyBoots = Boots<ItemRows::stickyBoots>;
 class OnionRing final : public ItemKind<OnionRing, Identification::always>
 {
 public:
-    OnionRing() : ItemKind ("Onion Ring", "Onion Ring", 0.999f, " mysteriously disappear.", -1, "item_onion_ring.png") {}
+    OnionRing() : ItemKind ("Onion Ring", "Onion Ring", 0.999f, " mysteriously disappear.", -1, "item_onion_ring.png")
+    {
+    }
 
     void applyToSelf (Player& player) override;
     void applyToMonster (Monster& target, Player& player) override;

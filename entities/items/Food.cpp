@@ -15,7 +15,10 @@ void CheeseSandwich::applyToMonster (Monster& target, Player&)
 }
 
 void WeakLemonDrink::applyToItem (Item&, Player&) { post (sillyThing); }
-void WeakLemonDrink::applyToSelf (Player& player) { healPlayer (*this, player, "You drink the Weak Lemon Drink...", 1); }
+void WeakLemonDrink::applyToSelf (Player& player)
+{
+    healPlayer (*this, player, "You drink the Weak Lemon Drink...", 1);
+}
 
 void WeakLemonDrink::applyToMonster (Monster& target, Player&)
 {

@@ -13,9 +13,9 @@ struct PuddingRow
     Identification identification;
     const char* picture;
     const char* unidentifiedPicture;
-    const char* refusal;     // applied to another item
+    const char* refusal; // applied to another item
     const char* eatMessage;
-    int health;              // healed by eating it, and fed to a creature
+    int health; // healed by eating it, and fed to a creature
 };
 
 /** Cakes and their like: a good meal for the wanderer or a creature. */

@@ -27,7 +27,7 @@ public:
 struct RockRow
 {
     ItemRow item;
-    int selfDamage;        // bashing oneself: up to this much health lost
+    int selfDamage; // bashing oneself: up to this much health lost
     bool selfWears;
     Combat::Damage damage; // its own part of a blow, after the strength bonus
     bool hitWears;
@@ -120,7 +120,9 @@ private:
 class Gold final : public RockKind<Gold>
 {
 public:
-    Gold() : RockKind ("Gold", "Yellow Rock", 0.925f, " crumbles away.", 3, "item_gold.png", RockPictures::yellowRock) {}
+    Gold() : RockKind ("Gold", "Yellow Rock", 0.925f, " crumbles away.", 3, "item_gold.png", RockPictures::yellowRock)
+    {
+    }
     void applyToSelf (Player& player) override;
     void applyToMonster (Monster& target, Player& player) override;
 };

@@ -38,7 +38,10 @@ public:
 class Pencil final : public ItemKind<Pencil>
 {
 public:
-    Pencil() : ItemKind ("Pencil", "Wee Stick", 0.75f, " wore down to a nub.", 10, "item_pencil.png", "item_wee_stick.png") {}
+    Pencil()
+        : ItemKind ("Pencil", "Wee Stick", 0.75f, " wore down to a nub.", 10, "item_pencil.png", "item_wee_stick.png")
+    {
+    }
 
     void applyToItem (Item& other, Player& player) override;
     void applyToMonster (Monster& target, Player& player) override;

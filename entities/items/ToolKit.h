@@ -15,8 +15,7 @@ class Player;
 namespace ToolKit
 {
 /** "You <verb> the <monster> with the <item>..." and a strike. */
-void hitWith (const Item& weapon, Monster& target, const Player& player, const juce::String& verb,
-              Combat::Damage own);
+void hitWith (const Item& weapon, Monster& target, const Player& player, const juce::String& verb, Combat::Damage own);
 
 /** "You <verb> yourself with the <item>.  Ow!" and up to `damage` health lost. */
 void hurtYourself (const Item& item, Player& player, const juce::String& verb, int damage);

@@ -8,8 +8,8 @@ class Newspaper final : public ItemKind<Newspaper>
 {
 public:
     Newspaper()
-        : ItemKind ("Newspaper", "Mystery Document", 0.65f, " disintegrated.", 2,
-                    "item_newspaper.png", "item_mystery_document.png")
+        : ItemKind ("Newspaper", "Mystery Document", 0.65f, " disintegrated.", 2, "item_newspaper.png",
+                    "item_mystery_document.png")
     {
     }
 

@@ -7,12 +7,12 @@
 struct WeaponRow
 {
     ItemRow item;
-    const char* verb;                // "You <verb> the Dog with the ...", "You <verb> yourself ..."
-    Combat::Damage damage;           // its own part of a blow, after the strength bonus
-    int selfDamage;                  // used on oneself: up to this much health lost
-    const char* refusal;             // applied to another item
-    bool wears;                      // each blow, on a creature or oneself, spends a use
-    const char* favoured = nullptr;  // traits, any of which it does `favouredDamage` to instead
+    const char* verb;               // "You <verb> the Dog with the ...", "You <verb> yourself ..."
+    Combat::Damage damage;          // its own part of a blow, after the strength bonus
+    int selfDamage;                 // used on oneself: up to this much health lost
+    const char* refusal;            // applied to another item
+    bool wears;                     // each blow, on a creature or oneself, spends a use
+    const char* favoured = nullptr; // traits, any of which it does `favouredDamage` to instead
     Combat::Damage favouredDamage = {};
 };
 

@@ -52,11 +52,11 @@ struct HunterRow
     int health;
     float actionCost;
     int minimumLevel;
-    int gender;             // or eitherGender
+    int gender; // or eitherGender
     const char* picture;
-    const char* bite;       // said when it strikes
-    int damage;             // the wanderer loses up to this much per strike
-    bool onlyWhenHostile;   // wanders until hostile (a blow from the wanderer makes it so)
+    const char* bite;     // said when it strikes
+    int damage;           // the wanderer loses up to this much per strike
+    bool onlyWhenHostile; // wanders until hostile (a blow from the wanderer makes it so)
     Temper temper;
     Leaving leaving;
     const char* deathCounter = nullptr; // added to when it dies

@@ -9,7 +9,8 @@ using namespace MonsterMoves;
 
 void Triffid::act (GameEngine& engine)
 {
-    hunt (*this, engine, [&engine]
+    hunt (*this, engine,
+          [&engine]
           {
               post ("The Triffid stings!");
               engine.player.hurt (8);

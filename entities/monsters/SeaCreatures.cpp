@@ -19,7 +19,8 @@ void BikiniWhale::onDeath (GameEngine&) { post ("You killed the party!"); }
 
 void Octopus::act (GameEngine& engine)
 {
-    hunt (*this, engine, [&engine]
+    hunt (*this, engine,
+          [&engine]
           {
               if (GameRandom::nextFloat() > 0.99f)
               {
@@ -36,7 +37,8 @@ void Octopus::act (GameEngine& engine)
 
 void PsychedelicOctopus::act (GameEngine& engine)
 {
-    hunt (*this, engine, [&engine]
+    hunt (*this, engine,
+          [&engine]
           {
               if (GameRandom::nextFloat() > 0.99f)
               {

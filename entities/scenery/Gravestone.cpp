@@ -9,14 +9,14 @@
 namespace
 {
 const char* const menNames[] = { "Albert", "Bernard", "Cyril", "Douglas", "Ernest", "Frank",
-                                 "Gordon", "Harold", "Ivor", "Leonard", "Norman", "Walter" };
+                                 "Gordon", "Harold",  "Ivor",  "Leonard", "Norman", "Walter" };
 
 // One of the pets shares its name with a man: people name cats after uncles.
-const char* const petNames[] = { "Tiddles", "Smudge", "Whiskers", "Mittens", "Pickle", "Sooty",
-                                 "Ginger", "Biscuit", "Norman", "Patch", "Socks", "Muffin" };
+const char* const petNames[] = { "Tiddles", "Smudge",  "Whiskers", "Mittens", "Pickle", "Sooty",
+                                 "Ginger",  "Biscuit", "Norman",   "Patch",   "Socks",  "Muffin" };
 
-const char* const girlsNames[] = { "Agnes", "Brenda", "Clara", "Doris", "Edna", "Flora",
-                                   "Gladys", "Hilda", "Irene", "Joan", "Mabel", "Nora" };
+const char* const girlsNames[] = { "Agnes",  "Brenda", "Clara", "Doris", "Edna",  "Flora",
+                                   "Gladys", "Hilda",  "Irene", "Joan",  "Mabel", "Nora" };
 
 juce::String pick (const char* const (&names)[12]) { return names[GameRandom::nextInt (12)]; }
 } // namespace
@@ -42,9 +42,7 @@ juce::String Gravestone::chooseInscription (bool& prize)
         case 8: return pick (girlsNames) + " was a mean little girl, and deserved what she got.";
         case 9: return "Ssh!";
         case 10: return "An unknown time traveller.  b2378 - d2001.";
-        default:
-            prize = true;
-            return "Quennick.  R.I.P.";
+        default: prize = true; return "Quennick.  R.I.P.";
     }
 }
 

@@ -84,7 +84,8 @@ TEST (FrameScaler, OneColourStaysExactlyThatColourAtAnySize)
     juce::Image source (juce::Image::ARGB, 80, 60, false);
     source.clear (source.getBounds(), juce::Colour (0xff123456));
 
-    for (auto size : { juce::Point<int> (144, 108), juce::Point<int> (160, 120), juce::Point<int> (64, 48), juce::Point<int> (333, 250) })
+    for (auto size : { juce::Point<int> (144, 108), juce::Point<int> (160, 120), juce::Point<int> (64, 48),
+                       juce::Point<int> (333, 250) })
     {
         SCOPED_TRACE (size.toString());
         auto target = scaled (source, size.x, size.y);

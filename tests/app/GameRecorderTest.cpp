@@ -103,7 +103,10 @@ public:
         }
     }
 
-    void key (juce::juce_wchar c) { keys.push_back (juce::KeyPress (c == ' ' ? (int) juce::KeyPress::spaceKey : (int) c, {}, c)); }
+    void key (juce::juce_wchar c)
+    {
+        keys.push_back (juce::KeyPress (c == ' ' ? (int) juce::KeyPress::spaceKey : (int) c, {}, c));
+    }
 
     juce::String name = "Bob";
     std::deque<juce::KeyPress> keys;
@@ -361,7 +364,8 @@ TEST_F (RecordedGameTest, AWinThroughTheEngineRoomIsRecordedAndReplays)
     leaveGameOver();
     finishRecording();
 
-    EXPECT_TRUE (recordText.contains ("\nWon: the Planetary Engine turns again and the wanderer has climbed out.\n")) << recordText;
+    EXPECT_TRUE (recordText.contains ("\nWon: the Planetary Engine turns again and the wanderer has climbed out.\n"))
+        << recordText;
     EXPECT_TRUE (recordText.contains ("Level: 1, the deepest reached: 50\n")) << recordText;
     expectReplayedExactly();
 }
@@ -441,7 +445,8 @@ TEST_F (RecordedGameTest, AGameCutOffReplaysUpToItsLastCommand)
     auto replayed = replay (cut);
     EXPECT_FALSE (replayed.ended);
     EXPECT_TRUE (replayed.problems.isEmpty());
-    EXPECT_TRUE (replayed.state.startsWith ("play; Bob the wanderer; turn " + juce::String (turns) + ";")) << replayed.state;
+    EXPECT_TRUE (replayed.state.startsWith ("play; Bob the wanderer; turn " + juce::String (turns) + ";"))
+        << replayed.state;
 }
 
 namespace
@@ -525,8 +530,9 @@ TEST (GameRecorderFiles, OnlyTheNewestHundredOfEachAreKept)
 
 TEST (GameRecordingFormat, QuotedTextsComeBackAsWritten)
 {
-    for (auto text : { juce::String(), juce::String ("Bob"), juce::String ("a \"b\" \\ c"), juce::String ("line\nbreak\ttab"),
-                       juce::String ("\x01 bell \x7f"), juce::String (juce::CharPointer_UTF8 ("M\xc3\xa4rta \xf0\x9f\x90\x91")) })
+    for (auto text :
+         { juce::String(), juce::String ("Bob"), juce::String ("a \"b\" \\ c"), juce::String ("line\nbreak\ttab"),
+           juce::String ("\x01 bell \x7f"), juce::String (juce::CharPointer_UTF8 ("M\xc3\xa4rta \xf0\x9f\x90\x91")) })
     {
         RecordingEntry entry;
         entry.kind = RecordingEntry::name;
@@ -535,7 +541,9 @@ TEST (GameRecordingFormat, QuotedTextsComeBackAsWritten)
         auto bytes = "Vusko recording 1\ngame 0.10\nseed 1\n" + GameRecording::lineFor (entry) + "\n";
         GameRecording recording;
         juce::String error;
-        ASSERT_TRUE (GameRecording::parse (juce::MemoryBlock (bytes.toRawUTF8(), bytes.getNumBytesAsUTF8()), recording, error)) << error;
+        ASSERT_TRUE (
+            GameRecording::parse (juce::MemoryBlock (bytes.toRawUTF8(), bytes.getNumBytesAsUTF8()), recording, error))
+            << error;
         ASSERT_EQ (recording.entries.size(), 1u);
         EXPECT_EQ (recording.entries[0].text, text);
     }
@@ -543,12 +551,15 @@ TEST (GameRecordingFormat, QuotedTextsComeBackAsWritten)
 
 TEST (GameRecordingFormat, EverySeedReadsBack)
 {
-    for (auto seed : { std::numeric_limits<juce::int64>::min(), (juce::int64) -1, (juce::int64) 0, std::numeric_limits<juce::int64>::max() })
+    for (auto seed : { std::numeric_limits<juce::int64>::min(), (juce::int64) -1, (juce::int64) 0,
+                       std::numeric_limits<juce::int64>::max() })
     {
         auto bytes = "Vusko recording 1\ngame 0.10\nseed " + juce::String (seed) + "\n";
         GameRecording recording;
         juce::String error;
-        ASSERT_TRUE (GameRecording::parse (juce::MemoryBlock (bytes.toRawUTF8(), bytes.getNumBytesAsUTF8()), recording, error)) << error;
+        ASSERT_TRUE (
+            GameRecording::parse (juce::MemoryBlock (bytes.toRawUTF8(), bytes.getNumBytesAsUTF8()), recording, error))
+            << error;
         EXPECT_EQ (recording.seed, seed);
     }
 }
@@ -565,14 +576,19 @@ TEST (GameRecordingFormat, DamagedRecordingsAreRefusedWithAClearReason)
 
     const Case cases[] = {
         { "", "the file is empty" },
-        { "<?xml version=\"1.0\"?><levels/>", "this is not a Vusko recording (its first line is not \"Vusko recording 1\")" },
+        { "<?xml version=\"1.0\"?><levels/>",
+          "this is not a Vusko recording (its first line is not \"Vusko recording 1\")" },
         { "Vusko recording 2\ngame 9\n", "this recording is of version \"2\"; this replay reads version 1 only" },
         { "Vusko recording 1", "the recording is cut off before its header ends (no \"game\" line)" },
         { "Vusko recording 1\nseed 1\n", "the recording is cut off before its header ends (no \"game\" line)" },
-        { std::string ("Vusko recording 1\ngame 0.10\nseed \xff\xfe\n"), "the file is not text (it holds bytes that are no UTF-8)" },
-        { std::string ("Vusko recording 1\ngame 0.10\0seed 1\n", 37), "the file is not text (it holds bytes that are no UTF-8)" },
-        { (header + "seed 99999999999999999999999\n").toStdString(), "line 4: the seed \"99999999999999999999999\" is no whole number" },
-        { (header + "seed -9223372036854775809\n").toStdString(), "line 4: the seed \"-9223372036854775809\" is no whole number" },
+        { std::string ("Vusko recording 1\ngame 0.10\nseed \xff\xfe\n"),
+          "the file is not text (it holds bytes that are no UTF-8)" },
+        { std::string ("Vusko recording 1\ngame 0.10\0seed 1\n", 37),
+          "the file is not text (it holds bytes that are no UTF-8)" },
+        { (header + "seed 99999999999999999999999\n").toStdString(),
+          "line 4: the seed \"99999999999999999999999\" is no whole number" },
+        { (header + "seed -9223372036854775809\n").toStdString(),
+          "line 4: the seed \"-9223372036854775809\" is no whole number" },
         { (header + "command 12x\n").toStdString(), "line 4: \"12x\" is no count for command" },
         { (header + "tick 0\n").toStdString(), "line 4: \"0\" is no count for tick" },
         { (header + "paint 100000000\n").toStdString(), "line 4: \"100000000\" is no count for paint" },
@@ -582,10 +598,12 @@ TEST (GameRecordingFormat, DamagedRecordingsAreRefusedWithAClearReason)
         { (header + "name \"Bob\n").toStdString(), "line 4: the name is not one quoted text" },
         { (header + "name \"B\\qb\"\n").toStdString(), "line 4: the name is not one quoted text" },
         { (header + "name \"B\\u0000b\"\n").toStdString(), "line 4: the name is not one quoted text" },
-        { (header + "clock 2026-13-01T00:00:00\n").toStdString(), "line 4: \"2026-13-01T00:00:00\" is no date and time like 2026-12-13T04:15:00" },
+        { (header + "clock 2026-13-01T00:00:00\n").toStdString(),
+          "line 4: \"2026-13-01T00:00:00\" is no date and time like 2026-12-13T04:15:00" },
         { (header + "key 1 \"j\"\n").toStdString(), "line 4: a key outside a list of keys" },
         { (header + "keys\nkey x \"j\"\n").toStdString(), "line 5: a key is written as: key <command> \"<key>\"" },
-        { (header + "file ../../.bashrc ZWNobw==\n").toStdString(), "line 4: \"../../.bashrc\" is no file of the game's" },
+        { (header + "file ../../.bashrc ZWNobw==\n").toStdString(),
+          "line 4: \"../../.bashrc\" is no file of the game's" },
         { (header + "file .hidden ZWNobw==\n").toStdString(), "line 4: \".hidden\" is no file of the game's" },
         { (header + "file high.score !!!\n").toStdString(), "line 4: the contents of high.score are damaged" },
         { (header + "end play\ncommand 1\n").toStdString(), "line 5: there is more after the end" },

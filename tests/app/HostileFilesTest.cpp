@@ -3,13 +3,13 @@
 // under a name that says why, or left exactly where it was. The test prints the table of what
 // the game did (and writes it to $VUSKO_HOSTILE_TABLE when that is set).
 
+#include "PanelFixture.h"
 #include "app/CommandTable.h"
 #include "app/MainPanel.h"
 #include "app/StupidWindow.h"
-#include "PanelFixture.h"
+#include "engine/Level.h"
 #include "entities/Registries.h"
 #include "records/CounterManager.h"
-#include "engine/Level.h"
 #include "records/LevelStore.h"
 #include "records/UnsavedLevels.h"
 #include "records/UserFolder.h"
@@ -36,7 +36,10 @@ class QuitCommand final : public juce::ApplicationCommandTarget
 {
 public:
     juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
-    void getAllCommands (juce::Array<juce::CommandID>& c) override { c.add (juce::StandardApplicationCommandIDs::quit); }
+    void getAllCommands (juce::Array<juce::CommandID>& c) override
+    {
+        c.add (juce::StandardApplicationCommandIDs::quit);
+    }
 
     void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo& result) override
     {
@@ -91,7 +94,8 @@ juce::String useHighScore()
 {
     auto& counters = CounterManager::getInstance();
     counters.reset(); // start: read
-    juce::String outcome = "record " + juce::String (counters.getHighScore()) + " by \"" + counters.getHighScoreName() + "\"";
+    juce::String outcome =
+        "record " + juce::String (counters.getHighScore()) + " by \"" + counters.getHighScoreName() + "\"";
     counters.add ("Walked", 5);
     counters.updateHighScore ("Bob"); // the final screen
     return outcome;
@@ -180,48 +184,81 @@ TEST (HostileFiles, NothingStoredIsEverLostAndTheGameGoesOn)
 
     const Case cases[] = {
         { "empty", [] (const Kind& k) { write (k, {}); } },
-        { "truncated", [] (const Kind& k) { auto b = k.goodFile(); b.resize (b.size() / 2); write (k, b); } },
+        { "truncated",
+          [] (const Kind& k)
+          {
+              auto b = k.goodFile();
+              b.resize (b.size() / 2);
+              write (k, b);
+          } },
         { "non-XML", [] (const Kind& k) { write (k, bytesOf ("hello, world\n")); } },
-        { "wrong root", [] (const Kind& k) { write (k, bytesOf ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n\n<Other a=\"1\"/>\n")); } },
-        { "huge numbers", [] (const Kind& k)
+        { "wrong root", [] (const Kind& k)
+          { write (k, bytesOf ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n\n<Other a=\"1\"/>\n")); } },
+        { "huge numbers",
+          [] (const Kind& k)
           {
               if (k.fileName == "high.score")
                   return write (k, { 0xff, 0xff, 0xff, 0x7f, 'Z', 0 });
 
               auto t = textOf (k.goodFile());
-              t = replaced (replaced (t, "commandId=\"1\"", "commandId=\"fffffffffffffffffff\""), "x=\"2\"", "x=\"99999999999999999999\"");
+              t = replaced (replaced (t, "commandId=\"1\"", "commandId=\"fffffffffffffffffff\""), "x=\"2\"",
+                            "x=\"99999999999999999999\"");
               write (k, bytesOf (replaced (t, "health=\"", "health=\"1e4000")));
           } },
-        { "off-grid coordinates", [] (const Kind& k)
+        { "off-grid coordinates",
+          [] (const Kind& k)
           {
               auto t = textOf (k.goodFile());
               t = replaced (replaced (t, "x=\"5\"", "x=\"-7\""), "y=\"7\"", "y=\"1000\"");
               write (k, bytesOf (replaced (t, "upstairsX=\"3\"", "upstairsX=\"25\"")));
           } },
-        { "unknown names", [] (const Kind& k)
+        { "unknown names",
+          [] (const Kind& k)
           {
               auto t = textOf (k.goodFile());
               t = replaced (replaced (t, "\"Snail\"", "\"Dragon\""), "key=\"M\"", "key=\"hyper + F99\"");
-              write (k, bytesOf (replaced (t, "commandId=\"1\" description=\"Move Down\" key=\"J\"", "commandId=\"7777\" description=\"Fly\" key=\"J\"")));
+              write (k, bytesOf (replaced (t, "commandId=\"1\" description=\"Move Down\" key=\"J\"",
+                                           "commandId=\"7777\" description=\"Fly\" key=\"J\"")));
           } },
         { "200,000 deep", [] (const Kind& k) { write (k, bytesOf (nested (200000))); } },
-        { "50 MB", [] (const Kind& k) { auto b = k.goodFile(); b.resize (50 * 1024 * 1024, ' '); write (k, b); } },
+        { "50 MB",
+          [] (const Kind& k)
+          {
+              auto b = k.goodFile();
+              b.resize (50 * 1024 * 1024, ' ');
+              write (k, b);
+          } },
         { "non-UTF-8", [] (const Kind& k) { write (k, withBadByte (k.goodFile())); } },
-        { "18-byte example", [] (const Kind& k) { write (k, { 0x3c, 0x21, 0x44, 0x4f, 0x43, 0x54, 0x59, 0x50, 0x45, 0xbe, 0x63, 0x74, 0x72, 0x6c, 0xff, 0xff, 0x20, 0x22 }); } },
+        { "18-byte example",
+          [] (const Kind& k)
+          {
+              write (k, { 0x3c, 0x21, 0x44, 0x4f, 0x43, 0x54, 0x59, 0x50, 0x45, 0xbe, 0x63, 0x74, 0x72, 0x6c, 0xff,
+                          0xff, 0x20, 0x22 });
+          } },
         { "9-byte example", [] (const Kind& k) { write (k, bytesOf ("<e><?r?>x")); } },
-        { "a folder in the way", [] (const Kind& k) { userFile (k.fileName).createDirectory(); userFile (k.fileName).getChildFile ("inside").create(); } },
-        { "a pipe in the way", [] (const Kind& k) { mkfifo (userFile (k.fileName).getFullPathName().toRawUTF8(), 0666); } },
-        { "unreadable", [] (const Kind& k)
+        { "a folder in the way",
+          [] (const Kind& k)
+          {
+              userFile (k.fileName).createDirectory();
+              userFile (k.fileName).getChildFile ("inside").create();
+          } },
+        { "a pipe in the way",
+          [] (const Kind& k) { mkfifo (userFile (k.fileName).getFullPathName().toRawUTF8(), 0666); } },
+        { "unreadable",
+          [] (const Kind& k)
           {
               write (k, k.goodFile());
               chmod (getUserFolder().getFullPathName().toRawUTF8(), 0777);
               chmod (userFile (k.fileName).getFullPathName().toRawUTF8(), 0);
-          }, true },
-        { "read-only folder", [] (const Kind& k)
+          },
+          true },
+        { "read-only folder",
+          [] (const Kind& k)
           {
               write (k, k.goodFile());
               chmod (getUserFolder().getFullPathName().toRawUTF8(), 0555);
-          }, true },
+          },
+          true },
     };
 
     juce::String table = "| case | file | what the game did | what became of the file |\n|---|---|---|---|\n";
@@ -268,8 +305,13 @@ TEST (HostileFiles, NothingStoredIsEverLostAndTheGameGoesOn)
 
             if (! aside.isEmpty())
             {
-                became = "kept aside as " + aside[0].getFileName().replace (kind.fileName, "").upToLastOccurrenceOf ("-", false, false)
-                                                                      .upToLastOccurrenceOf ("-", false, false) + "-<time>";
+                became = "kept aside as "
+                         + aside[0]
+                               .getFileName()
+                               .replace (kind.fileName, "")
+                               .upToLastOccurrenceOf ("-", false, false)
+                               .upToLastOccurrenceOf ("-", false, false)
+                         + "-<time>";
                 chmod (aside[0].getFullPathName().toRawUTF8(), 0644);
 
                 if (wasFile)
@@ -292,7 +334,8 @@ TEST (HostileFiles, NothingStoredIsEverLostAndTheGameGoesOn)
             {
                 // Read whole and used: written again by the game with what it read, or (bones)
                 // met once and gone as they should.
-                became = kind.fileName.endsWith (".bon") ? "read, then gone (bones are met once)" : "read, then written by the game";
+                became = kind.fileName.endsWith (".bon") ? "read, then gone (bones are met once)"
+                                                         : "read, then written by the game";
                 EXPECT_FALSE (did.contains ("record 0") && kind.fileName == "high.score" && before.size() >= 4);
             }
             else
@@ -320,8 +363,9 @@ TEST (HostileFiles, TheFilesThatBroughtTheGameDownNowLetItStartPlayAndQuit)
     registerAllConstructors();
 
     std::string longSign = "<VuskoLevel><Map/><Map tiles=\"" + std::string (400, '1')
-                         + "\" upstairsX=\"3\" upstairsY=\"3\"/><Scenery name=\"Sign\" x=\"3\" y=\"3\" extraText=\"";
-    auto withSign = [&] (size_t length) { return bytesOf (longSign + std::string (length, 'x') + "\"/></VuskoLevel>"); };
+                           + "\" upstairsX=\"3\" upstairsY=\"3\"/><Scenery name=\"Sign\" x=\"3\" y=\"3\" extraText=\"";
+    auto withSign = [&] (size_t length)
+    { return bytesOf (longSign + std::string (length, 'x') + "\"/></VuskoLevel>"); };
 
     struct Case
     {
@@ -331,7 +375,10 @@ TEST (HostileFiles, TheFilesThatBroughtTheGameDownNowLetItStartPlayAndQuit)
     };
 
     const Case cases[] = {
-        { "18 bytes", { 0x3c, 0x21, 0x44, 0x4f, 0x43, 0x54, 0x59, 0x50, 0x45, 0xbe, 0x63, 0x74, 0x72, 0x6c, 0xff, 0xff, 0x20, 0x22 }, "" },
+        { "18 bytes",
+          { 0x3c, 0x21, 0x44, 0x4f, 0x43, 0x54, 0x59, 0x50, 0x45, 0xbe, 0x63, 0x74, 0x72, 0x6c, 0xff, 0xff, 0x20,
+            0x22 },
+          "" },
         { "9 bytes", bytesOf ("<e><?r?>x"), "" },
         { "200,000 deep", bytesOf (nested (200000)), "" },
         { "a sign of 1.5 million characters", withSign (1500000), juce::String::repeatedString ("x", 4096) },
@@ -371,7 +418,8 @@ TEST (HostileFiles, TheFilesThatBroughtTheGameDownNowLetItStartPlayAndQuit)
         else
             EXPECT_FALSE (line.contains ("xxx")) << "no sign was read: the level was kept aside";
 
-        for (auto command : { CommandTable::rest, CommandTable::moveRight, CommandTable::goUpstairs, CommandTable::quit })
+        for (auto command :
+             { CommandTable::rest, CommandTable::moveRight, CommandTable::goUpstairs, CommandTable::quit })
         {
             panel.perform (command);
             panel.paintEntireComponent (g, true);

@@ -74,8 +74,8 @@ TEST_F (InventoryDisplayTest, OnlyRowLettersOfExistingRowsChoose)
     };
 
     for (auto c : { Case { keyFor ('a'), 0 }, Case { keyFor ('c'), 2 }, Case { keyFor ('d'), -1 },
-                    Case { keyFor ('n'), -1 }, Case { keyFor ('A'), -1 }, Case { keyFor ('z'), -1 },
-                    Case { space, -1 }, Case { juce::KeyPress (juce::KeyPress::escapeKey), -1 } })
+                    Case { keyFor ('n'), -1 }, Case { keyFor ('A'), -1 }, Case { keyFor ('z'), -1 }, Case { space, -1 },
+                    Case { juce::KeyPress (juce::KeyPress::escapeKey), -1 } })
     {
         SCOPED_TRACE (c.key.getTextDescription());
         InventoryDisplay display (player, true);

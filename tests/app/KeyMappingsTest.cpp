@@ -41,13 +41,28 @@ TEST_F (KeyMappingsTest, EveryCommandHasItsNameAndDefaultKeys)
 
     const juce::ModifierKeys shift (juce::ModifierKeys::shiftModifier);
 
-    for (auto c : { Case { plain ('j'), 1 }, Case { plain ('k'), 2 }, Case { plain ('h'), 3 }, Case { plain ('l'), 4 },
-                    Case { plain ('b'), 5 }, Case { plain ('n'), 6 }, Case { plain ('y'), 7 }, Case { plain ('u'), 8 },
-                    Case { plain ('.'), 9 }, Case { juce::KeyPress (',', shift, 0), 10 },
-                    Case { juce::KeyPress ('<', shift, 0), 10 }, Case { juce::KeyPress ('.', shift, 0), 11 },
-                    Case { juce::KeyPress ('>', shift, 0), 11 }, Case { plain (','), 12 }, Case { plain ('a'), 13 },
-                    Case { plain ('w'), 14 }, Case { plain ('d'), 15 }, Case { juce::KeyPress ('d', shift, 0), 16 },
-                    Case { plain (';'), 17 }, Case { plain ('z'), 18 }, Case { plain ('t'), 19 }, Case { plain ('i'), 20 },
+    for (auto c : { Case { plain ('j'), 1 },
+                    Case { plain ('k'), 2 },
+                    Case { plain ('h'), 3 },
+                    Case { plain ('l'), 4 },
+                    Case { plain ('b'), 5 },
+                    Case { plain ('n'), 6 },
+                    Case { plain ('y'), 7 },
+                    Case { plain ('u'), 8 },
+                    Case { plain ('.'), 9 },
+                    Case { juce::KeyPress (',', shift, 0), 10 },
+                    Case { juce::KeyPress ('<', shift, 0), 10 },
+                    Case { juce::KeyPress ('.', shift, 0), 11 },
+                    Case { juce::KeyPress ('>', shift, 0), 11 },
+                    Case { plain (','), 12 },
+                    Case { plain ('a'), 13 },
+                    Case { plain ('w'), 14 },
+                    Case { plain ('d'), 15 },
+                    Case { juce::KeyPress ('d', shift, 0), 16 },
+                    Case { plain (';'), 17 },
+                    Case { plain ('z'), 18 },
+                    Case { plain ('t'), 19 },
+                    Case { plain ('i'), 20 },
                     Case { juce::KeyPress (juce::KeyPress::spaceKey), 21 },
                     Case { juce::KeyPress ('p', juce::ModifierKeys::ctrlModifier, 0), 22 },
                     Case { juce::KeyPress ('q', juce::ModifierKeys::altModifier, 0), 23 } })
@@ -110,11 +125,12 @@ TEST_F (KeyMappingsTest, ARemappedKeyIsStoredAsDifferencesAndRestored)
 
 TEST_F (KeyMappingsTest, ABadFileLeavesTheDefaultKeys)
 {
-    const char* files[] = { "",
-                            "<?xml version=\"1.0\"?><KEYMAPPINGS basedOnDefaults=\"1\"><MAPPING commandId=\"1\"",
-                            "this is not xml at all \x01\x02\xff",
-                            "<?xml version=\"1.0\"?><SOMETHINGELSE><MAPPING commandId=\"1\" key=\"x\"/></SOMETHINGELSE>",
-                            "<KEYMAPPINGS><MAPPING commandId=\"zz\" key=\"\"/><MAPPING commandId=\"999\" key=\"x\"/></KEYMAPPINGS>" };
+    const char* files[] = {
+        "", "<?xml version=\"1.0\"?><KEYMAPPINGS basedOnDefaults=\"1\"><MAPPING commandId=\"1\"",
+        "this is not xml at all \x01\x02\xff",
+        "<?xml version=\"1.0\"?><SOMETHINGELSE><MAPPING commandId=\"1\" key=\"x\"/></SOMETHINGELSE>",
+        "<KEYMAPPINGS><MAPPING commandId=\"zz\" key=\"\"/><MAPPING commandId=\"999\" key=\"x\"/></KEYMAPPINGS>"
+    };
 
     for (auto* text : files)
     {

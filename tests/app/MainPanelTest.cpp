@@ -196,13 +196,14 @@ TEST_F (PanelTest, KeysLeftUnusedByAnOverlayRunNoGameCommand)
         auto cell = juce::Point<int> (player.x, player.y);
         bool wasOpen = false;
 
-        answers.answers.push_back ([&] (juce::Component&)
-                                   {
-                                       wasOpen = fresh.isOverlayOpen();
+        answers.answers.push_back (
+            [&] (juce::Component&)
+            {
+                wasOpen = fresh.isOverlayOpen();
 
-                                       for (auto& key : keys)
-                                           keyboard.press (key);
-                                   });
+                for (auto& key : keys)
+                    keyboard.press (key);
+            });
         answers.shown.clear();
         keyboard.press (keyboard.commands.getKeyMappings()->getKeyPressesAssignedToCommand (c.opening)[0]);
 

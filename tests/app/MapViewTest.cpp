@@ -89,9 +89,9 @@ TEST_F (MapViewTest, OnlyWhatIsInSightIsDrawnAndRemembered)
     EXPECT_EQ (memory.getTile (6, 1), Blank);
     EXPECT_EQ (memory.getTile (20, 1), Blank);
 
-    EXPECT_FALSE (cellIsAllBlack (image, 1, 1)); // the wanderer
-    EXPECT_FALSE (cellIsAllBlack (image, 3, 1)); // a floor in sight
-    EXPECT_TRUE (cellIsAllBlack (image, 20, 1)); // never seen
+    EXPECT_FALSE (cellIsAllBlack (image, 1, 1));  // the wanderer
+    EXPECT_FALSE (cellIsAllBlack (image, 3, 1));  // a floor in sight
+    EXPECT_TRUE (cellIsAllBlack (image, 20, 1));  // never seen
     EXPECT_TRUE (cellIsAllBlack (image, 10, 10)); // outside the level
 }
 
@@ -132,7 +132,7 @@ TEST_F (MapViewTest, WallsStopTheSightLine)
 
     auto& memory = engine().level.memory;
     EXPECT_EQ (memory.getTile (2, 1), Floor);
-    EXPECT_EQ (memory.getTile (3, 1), Wall); // reached straight from floor
+    EXPECT_EQ (memory.getTile (3, 1), Wall);  // reached straight from floor
     EXPECT_EQ (memory.getTile (4, 1), Blank); // behind the wall
 }
 

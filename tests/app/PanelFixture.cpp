@@ -4,19 +4,17 @@
 #include "app/SetupKeys.h"
 #include "records/AchievementDisplay.h"
 
-void AnswerOverlays::press (juce::Component& overlay, const juce::KeyPress& keyPress)
-{
-    overlay.keyPressed (keyPress);
-}
+void AnswerOverlays::press (juce::Component& overlay, const juce::KeyPress& keyPress) { overlay.keyPressed (keyPress); }
 
 void AnswerOverlays::name (const juce::String& text)
 {
-    answers.push_back ([text] (juce::Component& overlay)
-                       {
-                           auto& screen = dynamic_cast<EnterNameScreen&> (overlay);
-                           screen.getEditor().setText (text);
-                           screen.textEditorReturnKeyPressed (screen.getEditor());
-                       });
+    answers.push_back (
+        [text] (juce::Component& overlay)
+        {
+            auto& screen = dynamic_cast<EnterNameScreen&> (overlay);
+            screen.getEditor().setText (text);
+            screen.textEditorReturnKeyPressed (screen.getEditor());
+        });
 }
 
 void AnswerOverlays::run (juce::Component&, juce::Component& overlay)

@@ -19,7 +19,10 @@ public:
     void run (juce::Component& panel, juce::Component& overlay) override;
 
     /** The next inventory overlay gets this key ("a", "space", "A"...). */
-    void key (const juce::KeyPress& keyPress) { answers.push_back ([keyPress] (juce::Component& c) { press (c, keyPress); }); }
+    void key (const juce::KeyPress& keyPress)
+    {
+        answers.push_back ([keyPress] (juce::Component& c) { press (c, keyPress); });
+    }
     void key (juce::juce_wchar character) { key (juce::KeyPress ((int) character, {}, character)); }
 
     /** The next name entry gets this name. */

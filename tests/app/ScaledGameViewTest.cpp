@@ -35,8 +35,9 @@ int differencesFromCopies (const juce::Image& window, const juce::Image& frame, 
     {
         for (int x = 0; x < window.getWidth(); ++x)
         {
-            auto expected = area.contains (x, y) ? frame.getPixelAt ((x - area.getX()) / factor, (y - area.getY()) / factor)
-                                                 : juce::Colours::black;
+            auto expected = area.contains (x, y)
+                                ? frame.getPixelAt ((x - area.getX()) / factor, (y - area.getY()) / factor)
+                                : juce::Colours::black;
 
             if (window.getPixelAt (x, y).getARGB() != expected.getARGB())
                 ++differences;
@@ -291,7 +292,10 @@ TEST_F (ScaledGameViewTest, TheMouseFindsTheKeySetupsButtonsWhereTheyAreDrawn)
         view->setSize (size.x, size.y);
         auto area = view->getGameArea();
         auto scale = area.getWidth() / 800.0f;
-        auto at = [&] (float x, float y) { return juce::Point<int> (area.getX() + juce::roundToInt (x * scale), area.getY() + juce::roundToInt (y * scale)); };
+        auto at = [&] (float x, float y) {
+            return juce::Point<int> (area.getX() + juce::roundToInt (x * scale),
+                                     area.getY() + juce::roundToInt (y * scale));
+        };
 
         EXPECT_EQ (view->getComponentAt (at (765, 497)), &keys.getOkButton());
         EXPECT_EQ (view->getComponentAt (at (710, 497)), &keys.getCancelButton());

@@ -69,7 +69,8 @@ TEST (WindowSettings, ADamagedFileMeansNoSettings)
 
 TEST (WindowSettings, APlaceCountsWhenEnoughOfItIsOnAScreen)
 {
-    const juce::Array<juce::Rectangle<int>> screens { juce::Rectangle<int> (0, 0, 1920, 1080), juce::Rectangle<int> (1920, 0, 1280, 1024) };
+    const juce::Array<juce::Rectangle<int>> screens { juce::Rectangle<int> (0, 0, 1920, 1080),
+                                                      juce::Rectangle<int> (1920, 0, 1280, 1024) };
 
     struct Case
     {
@@ -91,13 +92,15 @@ TEST (WindowSettings, APlaceCountsWhenEnoughOfItIsOnAScreen)
 
 TEST (WindowSettings, TheWindowGoesToItsPlaceOrTheMiddleAtASizeThatFits)
 {
-    const juce::Array<juce::Rectangle<int>> screens { juce::Rectangle<int> (0, 0, 1920, 1080), juce::Rectangle<int> (1920, 0, 1280, 1024) };
+    const juce::Array<juce::Rectangle<int>> screens { juce::Rectangle<int> (0, 0, 1920, 1080),
+                                                      juce::Rectangle<int> (1920, 0, 1280, 1024) };
 
     struct Case
     {
         juce::Rectangle<int> stored, placed;
     };
 
+    // clang-format off
     for (auto c : { Case { { 100, 50, 1600, 1000 }, { 100, 50, 1600, 1000 } },      // as it was
                     Case { { 2000, 10, 1024, 768 }, { 2000, 10, 1024, 768 } },       // on the second screen
                     Case { { 5000, 4000, 1024, 768 }, { 448, 156, 1024, 768 } },     // off every screen: the middle
@@ -111,6 +114,7 @@ TEST (WindowSettings, TheWindowGoesToItsPlaceOrTheMiddleAtASizeThatFits)
         settings.bounds = c.stored;
         EXPECT_EQ (settings.placeOn (screens, 640, 480), c.placed);
     }
+    // clang-format on
 }
 
 namespace
@@ -120,8 +124,14 @@ class ApplicationCommands final : public juce::ApplicationCommandTarget
 {
 public:
     juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
-    void getAllCommands (juce::Array<juce::CommandID>& commands) override { commands.add (WindowCommands::toggleFullScreen); }
-    void getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info) override { WindowCommands::fillInfo (id, info); }
+    void getAllCommands (juce::Array<juce::CommandID>& commands) override
+    {
+        commands.add (WindowCommands::toggleFullScreen);
+    }
+    void getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info) override
+    {
+        WindowCommands::fillInfo (id, info);
+    }
     bool perform (const InvocationInfo&) override { return true; }
 };
 } // namespace
@@ -172,14 +182,16 @@ TEST (WindowCommands, ARemappedFullScreenKeyIsStoredLikeTheOthersAndComesBack)
 
     auto xml = juce::XmlDocument::parse (getKeyMappingsFile());
     ASSERT_NE (xml, nullptr);
-    EXPECT_EQ (xml->toString (juce::XmlElement::TextFormat().withoutHeader().singleLine()),
-               "<KEYMAPPINGS basedOnDefaults=\"1\"><MAPPING commandId=\"2001\" description=\"Full Screen\" key=\"F10\"/>"
-               "<UNMAPPING commandId=\"2001\" description=\"Full Screen\" key=\"F11\"/></KEYMAPPINGS>");
+    EXPECT_EQ (
+        xml->toString (juce::XmlElement::TextFormat().withoutHeader().singleLine()),
+        "<KEYMAPPINGS basedOnDefaults=\"1\"><MAPPING commandId=\"2001\" description=\"Full Screen\" key=\"F10\"/>"
+        "<UNMAPPING commandId=\"2001\" description=\"Full Screen\" key=\"F11\"/></KEYMAPPINGS>");
 
     juce::ApplicationCommandManager restarted;
     prepare (restarted);
     StupidWindow::loadKeyMappings (*restarted.getKeyMappings());
     EXPECT_EQ (restarted.getKeyMappings()->findCommandForKeyPress (f10), WindowCommands::toggleFullScreen);
     EXPECT_EQ (restarted.getKeyMappings()->findCommandForKeyPress (f11), 0);
-    EXPECT_EQ (restarted.getKeyMappings()->findCommandForKeyPress (juce::KeyPress ('j', {}, 'j')), CommandTable::moveDown);
+    EXPECT_EQ (restarted.getKeyMappings()->findCommandForKeyPress (juce::KeyPress ('j', {}, 'j')),
+               CommandTable::moveDown);
 }

@@ -1,12 +1,12 @@
 #include "engine/GameRandom.h"
 #include "engine/MessageLog.h"
-#include "records/CounterManager.h"
-#include "records/LevelStore.h"
 #include "entities/items/Guns.h"
 #include "entities/monsters/Machines.h"
 #include "entities/monsters/NethackKinds.h"
 #include "entities/monsters/SeaCreatures.h"
 #include "entities/monsters/VectorKinds.h"
+#include "records/CounterManager.h"
+#include "records/LevelStore.h"
 #include "records/UserFolder.h"
 #include "support/Scenario.h"
 
@@ -117,7 +117,8 @@ TEST (GameEngine, TheFirstLevelIsStockedFromTheRegistries)
 
         EXPECT_LE (runs, 6);
 
-        EXPECT_TRUE (engine.level.scenery.isEmpty() || (engine.level.scenery.size() >= 1 && engine.level.scenery.size() <= 4));
+        EXPECT_TRUE (engine.level.scenery.isEmpty()
+                     || (engine.level.scenery.size() >= 1 && engine.level.scenery.size() <= 4));
         EXPECT_EQ (total ("Scenery Born"), engine.level.scenery.size());
 
         for (auto* piece : engine.level.scenery)
@@ -221,8 +222,8 @@ TEST_F (TurnCycleTest, MonstersActOncePerActionCostOfTimeTheyHaveSaved)
         for (int i = 0; i < c.passes; ++i)
             engine->runMonsterTurns();
 
-        EXPECT_EQ (monster->actions, c.actions) << "cost " << c.actionCost << ", turn " << c.turnLength << ", "
-                                                << c.passes << " passes";
+        EXPECT_EQ (monster->actions, c.actions)
+            << "cost " << c.actionCost << ", turn " << c.turnLength << ", " << c.passes << " passes";
         EXPECT_FLOAT_EQ (monster->energy, c.energyLeft) << "cost " << c.actionCost;
     }
 }

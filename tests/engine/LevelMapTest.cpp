@@ -24,8 +24,8 @@ TEST (LevelMap, EveryCellOutsideTheGridReadsAsWall)
     LevelMap map;
     map.fill (Floor);
 
-    const int outside[][2] = { { -1, 0 }, { 25, 0 }, { 0, 16 }, { 0, -1 }, { -1, -1 }, { 25, 16 },
-                               { 24, 16 }, { 25, 15 }, { -100000, 3 }, { 3, 100000 } };
+    const int outside[][2] = { { -1, 0 },  { 25, 0 },  { 0, 16 },  { 0, -1 },      { -1, -1 },
+                               { 25, 16 }, { 24, 16 }, { 25, 15 }, { -100000, 3 }, { 3, 100000 } };
 
     for (auto& cell : outside)
         EXPECT_EQ (map.getTile (cell[0], cell[1]), Wall) << cell[0] << "," << cell[1];

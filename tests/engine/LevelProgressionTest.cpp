@@ -1,14 +1,14 @@
 #include "engine/GameRandom.h"
 #include "engine/MapMaker.h"
 #include "engine/MessageLog.h"
-#include "records/CounterManager.h"
-#include "records/LevelStore.h"
 #include "entities/monsters/Elementals.h"
 #include "entities/monsters/Machines.h"
 #include "entities/monsters/NethackKinds.h"
 #include "entities/monsters/Slimy.h"
 #include "entities/monsters/VectorKinds.h"
 #include "entities/scenery/Bush.h"
+#include "records/CounterManager.h"
+#include "records/LevelStore.h"
 #include "records/UserFolder.h"
 #include "support/Scenario.h"
 
@@ -371,11 +371,18 @@ TEST_F (LevelTest, ThemedLevelsAnnounceThemselvesAndHoldOnlyTheirOwnCreatures)
         const char* counter;
         std::set<juce::String> kinds;
     } cases[] = {
-        { Vector, "You gain some insight into the nature of reality...", "Vectorised", { "Vector Buzz", "Vector Boom" } },
-        { Nethack, "You enter what seems to be an older, more primitive world...", "Nethacked",
+        { Vector,
+          "You gain some insight into the nature of reality...",
+          "Vectorised",
+          { "Vector Buzz", "Vector Boom" } },
+        { Nethack,
+          "You enter what seems to be an older, more primitive world...",
+          "Nethacked",
           { "Lichen", "Newt", "Floating Eye" } },
         { Castle, "You enter a spooky, haunted castle...", "Castled", { "Ghost" } },
-        { Industrial, "You stumble across what looks like an old factory...", "Harkwell'd",
+        { Industrial,
+          "You stumble across what looks like an old factory...",
+          "Harkwell'd",
           { "Tank of some kind", "Pipes", "Vat" } },
     };
 
@@ -518,14 +525,14 @@ TEST_F (LevelTest, SpawnedCreaturesKeepOffTheStaircaseRowsAndColumnsButTheirComp
 {
     registries.monster<standIn::Pack>();
 
-    GameRandom::script ({ 0 }); // three leaders
+    GameRandom::script ({ 0 });                              // three leaders
     GameRandom::script ({ 2, 5, 8, 1, 19, 5, 8, 12, 6, 2 }); // (3, 6) (9, 2) (20, 6) (9, 13): stairs' lines; (7, 3)
     // clang-format off
     GameRandom::script ({ 0, 0.5, 0, 2, 13 });               // a pack, 1 companion at (3, 14)
     GameRandom::script ({ 6, 2, 0, 0.5, 5 });                // again, 6 companions
     // clang-format on
     GameRandom::script ({ 2, 13, 2, 13, 2, 13, 2, 13, 4, 13, 2, 13, 2, 13 }); // (5, 14) is wall
-    GameRandom::script ({ 6, 2, 0, 0.5, 0, 19, 12 });        // again, 1 companion on the down staircase
+    GameRandom::script ({ 6, 2, 0, 0.5, 0, 19, 12 }); // again, 1 companion on the down staircase
 
     engine->spawnMonsters();
 
@@ -536,8 +543,8 @@ TEST_F (LevelTest, SpawnedCreaturesKeepOffTheStaircaseRowsAndColumnsButTheirComp
     for (auto* monster : engine->level.monsters)
         EXPECT_EQ (monster->name, "Pack Test Monster");
 
-    const int expectedCells[][2] = { { 7, 3 }, { 3, 14 }, { 7, 3 }, { 3, 14 }, { 3, 14 }, { 3, 14 },
-                                     { 3, 14 }, { 3, 14 }, { 3, 14 }, { 7, 3 }, { 20, 13 } };
+    const int expectedCells[][2] = { { 7, 3 },  { 3, 14 }, { 7, 3 },  { 3, 14 }, { 3, 14 }, { 3, 14 },
+                                     { 3, 14 }, { 3, 14 }, { 3, 14 }, { 7, 3 },  { 20, 13 } };
 
     for (int i = 0; i < engine->level.monsters.size(); ++i)
     {
@@ -641,10 +648,9 @@ TEST_F (LevelTest, TheArrivalCellBecomesTheUpStaircaseEvenOnTheDownStaircase)
     // The next level's map is the one drawn in the map maker's first known-draws test; its down
     // staircase is (20, 13), and the wanderer arrives there.
     GameRandom::script ({
-        0.1,
-        0, 5, 1, 0, 0, 0, 5, 1, 0, 0, 0, 5, 1, 0, 0, 0, 5, 1, 0, 0, 0, 5, 1, 0, 0, 0, 5, 1, 0, 0, 0,
-        0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 1, 5, 1, 0, 0, 19, 12,
-        0, 0, 19, 12, // arrival: (1, 1) is wall; (20, 13)
+        0.1, 0, 5, 1, 0, 0, 0, 5, 1, 0, 0, 0, 5, 1, 0, 0, 0, 5, 1, 0, 0,  0,  5, 1, 0,  0,  0,
+        5,   1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 1, 5, 1, 0, 0, 19, 12, 0, 0, 19, 12, // arrival: (1, 1) is wall;
+                                                                                            // (20, 13)
     });
 
     engine->goDownstairs();

@@ -19,7 +19,8 @@ TEST (LevelThemeTest, EveryTypeHasItsOwnCompleteRow)
         EXPECT_EQ (theme.type, type);
         EXPECT_EQ (&theme, &LevelTheme::all()[(size_t) type]);
 
-        for (auto* picture : { theme.wallPicture, theme.floorPicture, theme.playerOpenPicture, theme.playerClosedPicture })
+        for (auto* picture :
+             { theme.wallPicture, theme.floorPicture, theme.playerOpenPicture, theme.playerClosedPicture })
             EXPECT_TRUE (Pictures::get (picture).isValid()) << picture;
 
         EXPECT_NE (theme.makeStockCreature, nullptr);

@@ -496,8 +496,8 @@ TEST (MapMaker, EachVaultRoomIsReachedOnlyThroughItsGap)
             for (int x = room.left; x < room.left + 6; ++x)
             {
                 EXPECT_EQ (all.count ({ x, y }), 1u) << "room cell " << x << "," << y << " can be reached";
-                EXPECT_EQ (cut.count ({ x, y }), 0u) << "room cell " << x << "," << y << " is behind " << room.gap.first
-                                                     << "," << room.gap.second;
+                EXPECT_EQ (cut.count ({ x, y }), 0u)
+                    << "room cell " << x << "," << y << " is behind " << room.gap.first << "," << room.gap.second;
             }
         }
 

@@ -17,10 +17,7 @@ void showMessages (int count)
 }
 } // namespace
 
-TEST (MessageLog, IsOneObjectForTheWholeProgram)
-{
-    EXPECT_EQ (&MessageLog::getInstance(), &MessageLog::getInstance());
-}
+TEST (MessageLog, IsOneObjectForTheWholeProgram) { EXPECT_EQ (&MessageLog::getInstance(), &MessageLog::getInstance()); }
 
 TEST (MessageLog, TakeNextOnAnEmptyLogGivesAnEmptyTextAndRemembersNothing)
 {

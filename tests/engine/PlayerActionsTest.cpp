@@ -122,9 +122,9 @@ TEST_F (ActionTest, ArrivingTellsWhatLiesThereItemsFirst)
 
     engine->movePlayer (1);
 
-    EXPECT_EQ (messages(), juce::StringArray ({ "You see here a Mystery Liquid", "You see here a Old Lamp",
-                                                "You're standing on a Sign", "You're standing on a Bush",
-                                                "The Rat acts." }));
+    EXPECT_EQ (messages(),
+               juce::StringArray ({ "You see here a Mystery Liquid", "You see here a Old Lamp",
+                                    "You're standing on a Sign", "You're standing on a Bush", "The Rat acts." }));
 }
 
 TEST_F (ActionTest, ArrivalNotesUseTheTrueNameOnceTheKindIsKnown)
@@ -178,7 +178,7 @@ TEST_F (ActionTest, BareHandDamageGrowsWithEveryTwelveStrength)
         std::vector<double> draws;
         int damage;
     } cases[] = {
-        { 11, {}, 0 },   { 12, {}, 1 },   { 23, {}, 1 },   { 24, { 2 }, 2 }, { 30, { 0 }, 0 },
+        { 11, {}, 0 },    { 12, {}, 1 },    { 23, {}, 1 },    { 24, { 2 }, 2 }, { 30, { 0 }, 0 },
         { 30, { 1 }, 1 }, { 30, { 2 }, 2 }, { 36, { 3 }, 3 }, { 47, { 0 }, 0 },
     };
 
@@ -222,8 +222,8 @@ TEST_F (ActionTest, AKillIsReportedAtOnceAndTheOthersActAfterIt)
     engine->movePlayer (3);
 
     EXPECT_FALSE (engine->level.monsters.contains (orcPointer));
-    EXPECT_EQ (messages(), juce::StringArray ({ "You bash the Orc with your fists...", "The Orc was killed.",
-                                                "The Rat acts." }));
+    EXPECT_EQ (messages(),
+               juce::StringArray ({ "You bash the Orc with your fists...", "The Orc was killed.", "The Rat acts." }));
     EXPECT_EQ (testCalls(), juce::StringArray ({ "death Orc", "act Rat" }));
     EXPECT_EQ (total ("Total Monsters killed"), 1);
     EXPECT_EQ (total ("Killed Orc"), 1);
@@ -458,7 +458,8 @@ TEST_F (ActionTest, AFullRucksackLeavesTheItemsOnTheFloorButTheMonstersStillAct)
     EXPECT_EQ (player().inventory.size(), 12);
     EXPECT_TRUE (engine->level.items.contains (rope));
     EXPECT_EQ (rope->x, 3);
-    EXPECT_EQ (messages(), juce::StringArray ({ "You're not strong enough to carry any more stuff.", "The Rat acts." }));
+    EXPECT_EQ (messages(),
+               juce::StringArray ({ "You're not strong enough to carry any more stuff.", "The Rat acts." }));
     EXPECT_EQ (total ("Picked Up"), 1);
     EXPECT_EQ (player().turns, 1);
 }
@@ -619,7 +620,8 @@ TEST_F (ActionTest, AnItemUsedUpOnAMonsterBreaks)
     auto* wand = carry (new TestItem ("Wand", "Stick", 1, " crumbles."));
     engine->applyItemToMonster (4, 2, wand);
     EXPECT_FALSE (player().carries (wand));
-    EXPECT_EQ (messages(), juce::StringArray ({ "You hit the Orc with the Stick.", "The Stick crumbles.", "The Rat acts." }));
+    EXPECT_EQ (messages(),
+               juce::StringArray ({ "You hit the Orc with the Stick.", "The Stick crumbles.", "The Rat acts." }));
     EXPECT_EQ (total ("Applied Item to Monster"), 1);
     EXPECT_EQ (total ("Broke Item"), 1);
 }
@@ -630,7 +632,8 @@ TEST_F (ActionTest, AMonsterKilledByAnAppliedItemDiesInTheMonstersTurn)
     bomb->damage = 10;
     engine->applyItemToMonster (4, 2, bomb);
 
-    EXPECT_EQ (messages(), juce::StringArray ({ "You hit the Orc with the Bomb.", "The Rat acts.", "The Orc was killed." }));
+    EXPECT_EQ (messages(),
+               juce::StringArray ({ "You hit the Orc with the Bomb.", "The Rat acts.", "The Orc was killed." }));
     EXPECT_EQ (total ("Monster Died"), 1);
     EXPECT_EQ (total ("Total Monsters killed"), 0);
     EXPECT_EQ (player().killExperience, 5);

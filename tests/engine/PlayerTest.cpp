@@ -438,12 +438,9 @@ TEST_F (PlayerTest, NameFragmentsSwitchOnHiddenModes)
         const char* title;
         int sight;
     } cases[] = {
-        { "Zed", true, " the amazing", 4 },
-        { "Mr Zedd", true, " the amazing", 4 },
-        { "zed", false, "the wanderer", 4 },
-        { "Moth-wing", false, "the wanderer", 24 },
-        { "moth-wing", false, "the wanderer", 4 },
-        { "Zed Moth-wing", true, " the amazing", 24 },
+        { "Zed", true, " the amazing", 4 },        { "Mr Zedd", true, " the amazing", 4 },
+        { "zed", false, "the wanderer", 4 },       { "Moth-wing", false, "the wanderer", 24 },
+        { "moth-wing", false, "the wanderer", 4 }, { "Zed Moth-wing", true, " the amazing", 24 },
         { "Bob", false, "the wanderer", 4 },
     };
 
@@ -621,20 +618,22 @@ const DanceCase danceCases[] = {
     { 1, { "You put you're left leg in..." }, { { "Hokey Cokey", 1 } } },
     { 2, { "Stop!", "Hammer time!" }, { { "Tarrow", 1 } } },
     { 3, { "Tap, spin, jump!  Wiggle docey-doe..." }, {} },
-    { 4, { "Take your partner by the hand...", "Oh.  You don't have a partner.  You made yourself sad..." },
+    { 4,
+      { "Take your partner by the hand...", "Oh.  You don't have a partner.  You made yourself sad..." },
       { { "Melancholia", 1 } } },
     { 5, { "I've had... the time of my...", "No.  Stop that right now." }, {} },
     { 6, { "Hippy hippy forward hippy hippy hippy hippy hippy shake!" }, { { "B-52s", 1 } } },
     // The dancer remembers its own floor, so the whale arrives.
-    { 7, { "HERE COMES A BIKINI WHALE!!!", "A Bikini Whale has appeared!" }, { { "B-52s", 1 }, { "Bikini Whale", 1 } } },
+    { 7,
+      { "HERE COMES A BIKINI WHALE!!!", "A Bikini Whale has appeared!" },
+      { { "B-52s", 1 }, { "Bikini Whale", 1 } } },
 };
 
 void PrintTo (const DanceCase& dance, std::ostream* out) { *out << "dance " << dance.k; }
 
 const char* const danceCounters[] = { "Hokey Cokey", "Tarrow", "Melancholia", "B-52s", "Bikini Whale" };
 
-class DanceTest : public ScenarioTest,
-                  public testing::WithParamInterface<DanceCase>
+class DanceTest : public ScenarioTest, public testing::WithParamInterface<DanceCase>
 {
 };
 } // namespace
@@ -674,7 +673,8 @@ TEST_P (DanceTest, EveryDanceHasItsOwnWordsAndCounters)
 }
 
 INSTANTIATE_TEST_SUITE_P (Player, DanceTest, testing::ValuesIn (danceCases),
-                          [] (const testing::TestParamInfo<DanceCase>& param) { return "k" + std::to_string (param.param.k); });
+                          [] (const testing::TestParamInfo<DanceCase>& param)
+                          { return "k" + std::to_string (param.param.k); });
 
 namespace
 {

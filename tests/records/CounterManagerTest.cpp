@@ -98,12 +98,14 @@ TEST (CounterManager, OrderIsByUtf16CodeUnitsNotByLetters)
     auto umlaut = juce::String (juce::CharPointer_UTF8 ("\xc3\x84rger"));       // "Ärger"
     // clang-format on
 
-    for (auto& name : { replacement, umlaut, grin, juce::String ("apple"), juce::String ("Zebra"), juce::String ("Zebr") })
+    for (auto& name :
+         { replacement, umlaut, grin, juce::String ("apple"), juce::String ("Zebra"), juce::String ("Zebr") })
         counters().add (name, 2);
 
     juce::StringArray expected;
 
-    for (auto& name : { juce::String ("Zebr"), juce::String ("Zebra"), juce::String ("apple"), umlaut, grin, replacement })
+    for (auto& name :
+         { juce::String ("Zebr"), juce::String ("Zebra"), juce::String ("apple"), umlaut, grin, replacement })
         expected.add (name + " 2\r\n");
 
     EXPECT_EQ (listed(), expected);
@@ -170,9 +172,9 @@ TEST (CounterManager, AJumpOverAMultipleIsNotHeard)
 
     Recorder other;
     counters().addListener ("Web", 2, &other);
-    counters().add ("Web", 2);     // 2
+    counters().add ("Web", 2); // 2
     other.calls.clear();
-    counters().add ("Web", 3);     // 2 to 5: not a multiple
+    counters().add ("Web", 3); // 2 to 5: not a multiple
     EXPECT_TRUE (other.calls.isEmpty());
 }
 
@@ -389,7 +391,8 @@ TEST_F (HighScoreTest, GarbageNeverCrashes)
         writeBytes (highScoreFile(), bytes);
         restart();
 
-        auto expected = bytes.size() < 4 ? 0 : (int) (bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | ((unsigned) bytes[3] << 24));
+        auto expected =
+            bytes.size() < 4 ? 0 : (int) (bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | ((unsigned) bytes[3] << 24));
         EXPECT_EQ (counters().getHighScore(), expected);
         EXPECT_LE (counters().getHighScoreName().getNumBytesAsUTF8(), bytes.size());
     }

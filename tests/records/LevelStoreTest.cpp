@@ -81,7 +81,8 @@ protected:
     ScopedRegistries registries;
 };
 
-const char* const awkwardText = "He said \"don't\" & <ran> 'away' ; \xc3\xbc\xe2\x82\xac\xf0\x9f\x98\x80 \n\ttwo  blanks";
+const char* const awkwardText =
+    "He said \"don't\" & <ran> 'away' ; \xc3\xbc\xe2\x82\xac\xf0\x9f\x98\x80 \n\ttwo  blanks";
 } // namespace
 
 //==============================================================================
@@ -365,16 +366,17 @@ TEST_F (LevelStoreTest, LevelMinusOneIsNeverWrittenNorRead)
 
 TEST_F (LevelStoreTest, UnknownKindsAreLeftOut)
 {
-    writeText (file ("lev3.lev"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VuskoLevel>"
-                                  "<Item name=\"Gold\" x=\"1\" y=\"2\"/>"
-                                  "<Item name=\"Onion Ring\" x=\"1\" y=\"2\"/>"
-                                  "<Item name=\"gold\" x=\"1\" y=\"2\"/>"
-                                  "<Item x=\"1\" y=\"2\"/>"
-                                  "<Item name=\"Test Item\" x=\"3\" y=\"4\"/>"
-                                  "<Monster name=\"Dragon\" x=\"1\" y=\"1\" health=\"3\" gender=\"0\" attackedByPlayer=\"0\"/>"
-                                  "<Monster name=\"Test Monster\" x=\"1\" y=\"1\" health=\"3\" gender=\"0\" attackedByPlayer=\"0\"/>"
-                                  "<Scenery name=\"Fountain\" x=\"1\" y=\"1\" extraText=\"\"/>"
-                                  "</VuskoLevel>");
+    writeText (file ("lev3.lev"),
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VuskoLevel>"
+               "<Item name=\"Gold\" x=\"1\" y=\"2\"/>"
+               "<Item name=\"Onion Ring\" x=\"1\" y=\"2\"/>"
+               "<Item name=\"gold\" x=\"1\" y=\"2\"/>"
+               "<Item x=\"1\" y=\"2\"/>"
+               "<Item name=\"Test Item\" x=\"3\" y=\"4\"/>"
+               "<Monster name=\"Dragon\" x=\"1\" y=\"1\" health=\"3\" gender=\"0\" attackedByPlayer=\"0\"/>"
+               "<Monster name=\"Test Monster\" x=\"1\" y=\"1\" health=\"3\" gender=\"0\" attackedByPlayer=\"0\"/>"
+               "<Scenery name=\"Fountain\" x=\"1\" y=\"1\" extraText=\"\"/>"
+               "</VuskoLevel>");
     StoredLevel loaded;
     loaded.load (3);
     ASSERT_EQ (loaded.items.size(), 2);
@@ -404,8 +406,8 @@ TEST_F (LevelStoreTest, TheAttackedFlagIsReadFromItsFirstLetter)
 
     for (auto& c : cases)
     {
-        writeText (file ("lev3.lev"), std::string ("<VuskoLevel><Monster name=\"Test Monster\" ") + c.attribute
-                                          + "/></VuskoLevel>");
+        writeText (file ("lev3.lev"),
+                   std::string ("<VuskoLevel><Monster name=\"Test Monster\" ") + c.attribute + "/></VuskoLevel>");
         StoredLevel loaded;
         loaded.load (3);
         ASSERT_EQ (loaded.monsters.size(), 1) << c.attribute;
@@ -487,12 +489,15 @@ TEST_F (LevelStoreTest, HostileFilesNeverCrashNorReachOutsideTheGrid)
         { "only a declaration", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" },
         { "an unclosed root", "<VuskoLevel><Map type=\"1\" tiles=\"1111\"/>" },
         { "a broken attribute", "<VuskoLevel><Map type=\"1 tiles=\"1111\"/></VuskoLevel>" },
-        { "unknown entities", "<VuskoLevel><Scenery name=\"Sign\" extraText=\"&bogus; &#xFFFFFFFF; &#0;\"/></VuskoLevel>" },
+        { "unknown entities",
+          "<VuskoLevel><Scenery name=\"Sign\" extraText=\"&bogus; &#xFFFFFFFF; &#0;\"/></VuskoLevel>" },
         { "deeply nested", deeplyNested (20000) },
-        { "huge numbers", "<VuskoLevel><Map type=\"99999999999999\" upstairsX=\"-99999999999\" downstairsY=\"4294967297\"/>"
-                          "<Item name=\"Gold\" x=\"99999999999\" y=\"-2147483649\"/>"
-                          "<Monster name=\"Test Monster\" health=\"1e400\" gender=\"NaN\"/></VuskoLevel>" },
-        { "tiles of many kinds", "<VuskoLevel><Map tiles=\"" + std::string (1000, '9') + "\"/><Map tiles=\"\xd9\xa3\xef\xbc\x91-+ .\"/></VuskoLevel>" },
+        { "huge numbers",
+          "<VuskoLevel><Map type=\"99999999999999\" upstairsX=\"-99999999999\" downstairsY=\"4294967297\"/>"
+          "<Item name=\"Gold\" x=\"99999999999\" y=\"-2147483649\"/>"
+          "<Monster name=\"Test Monster\" health=\"1e400\" gender=\"NaN\"/></VuskoLevel>" },
+        { "tiles of many kinds", "<VuskoLevel><Map tiles=\"" + std::string (1000, '9')
+                                     + "\"/><Map tiles=\"\xd9\xa3\xef\xbc\x91-+ .\"/></VuskoLevel>" },
     };
 
     for (auto& hostile : files)
@@ -527,7 +532,8 @@ TEST_F (LevelStoreTest, HostileFilesNeverCrashNorReachOutsideTheGrid)
             {
                 EXPECT_FALSE (target.existsAsFile());
                 ASSERT_EQ (aside.size(), 1);
-                EXPECT_EQ (readBytes (aside[0]), std::vector<unsigned char> (hostile.content.begin(), hostile.content.end()));
+                EXPECT_EQ (readBytes (aside[0]),
+                           std::vector<unsigned char> (hostile.content.begin(), hostile.content.end()));
                 aside[0].deleteFile();
             }
 
@@ -538,8 +544,9 @@ TEST_F (LevelStoreTest, HostileFilesNeverCrashNorReachOutsideTheGrid)
 
 TEST_F (LevelStoreTest, StaircasesOutsideTheGridTakeTheNewMapsPlace)
 {
-    writeText (file ("lev3.lev"), "<VuskoLevel><Map upstairsX=\"-1\" upstairsY=\"-1\" downstairsX=\"30\" downstairsY=\"2\"/>"
-                                  "<Map upstairsX=\"24\" upstairsY=\"15\" downstairsX=\"-5\" downstairsY=\"99999\"/></VuskoLevel>");
+    writeText (file ("lev3.lev"),
+               "<VuskoLevel><Map upstairsX=\"-1\" upstairsY=\"-1\" downstairsX=\"30\" downstairsY=\"2\"/>"
+               "<Map upstairsX=\"24\" upstairsY=\"15\" downstairsX=\"-5\" downstairsY=\"99999\"/></VuskoLevel>");
 
     StoredLevel loaded;
     loaded.load (3);
@@ -565,7 +572,8 @@ TEST_F (LevelStoreTest, AFileNestedTooDeeplyIsUnreadable)
         EXPECT_FALSE (target.existsAsFile());
         auto aside = folder().findChildFiles (juce::File::findFiles, false, target.getFileName() + ".too-deep-*");
         ASSERT_EQ (aside.size(), 1);
-        EXPECT_EQ (aside[0].getSize(), (juce::int64) ("<VuskoLevel><Map tiles=\"1\"/>" + deeplyNested (200000) + "</VuskoLevel>").size());
+        EXPECT_EQ (aside[0].getSize(),
+                   (juce::int64) ("<VuskoLevel><Map tiles=\"1\"/>" + deeplyNested (200000) + "</VuskoLevel>").size());
         aside[0].deleteFile();
     }
 }
@@ -632,7 +640,10 @@ TEST_F (LevelStoreTest, TilesAreReadCharacterByCharacter)
         { "12", { 1, 2, 7 }, 7 },
         { "1a2?", { 1, 0, 2, 0, 7 }, 7 },
         { std::string (399, '1') + "2" + "0000", { 1, 1, 1 }, 2 },
-        { "\xd9\xa3" "1", { 0, 1, 7 }, 7 }, // an Arabic-Indic three is not a digit here
+        { "\xd9\xa3"
+          "1",
+          { 0, 1, 7 },
+          7 }, // an Arabic-Indic three is not a digit here
     };
 
     for (auto& c : cases)
@@ -678,7 +689,7 @@ TEST_F (LevelStoreTest, BonesAreFoundThreeTimesInTen)
         double draw;
         bool available;
     } cases[] = {
-        { true, 0.71, true }, { true, 0.99, true }, { true, 0.7, false }, { true, 0.0, false },
+        { true, 0.71, true },   { true, 0.99, true },   { true, 0.7, false },  { true, 0.0, false },
         { false, 0.71, false }, { false, 0.99, false }, { false, 0.1, false },
     };
 
@@ -713,8 +724,8 @@ TEST_F (LevelStoreTest, DeletingTheLevelFilesKeepsBonesAndEverythingElse)
 
     LevelStore().deleteLevelFiles();
 
-    EXPECT_EQ (storedFiles(), juce::StringArray ({ "Keys.mappings", "folder.lev", "high.score", "lev12.bon", "lev3.lev.old",
-                                                   "lev7.bon", "notes.txt", "sub", "sub/lev3.lev" }));
+    EXPECT_EQ (storedFiles(), juce::StringArray ({ "Keys.mappings", "folder.lev", "high.score", "lev12.bon",
+                                                   "lev3.lev.old", "lev7.bon", "notes.txt", "sub", "sub/lev3.lev" }));
 }
 
 TEST_F (LevelStoreTest, AFailedSaveKeepsTheOldFileWhole)

@@ -3,9 +3,9 @@
 // files kept aside, and a key file that would leave no way to quit.
 
 #include "app/MainPanel.h"
+#include "engine/Level.h"
 #include "entities/Registries.h"
 #include "records/KeyMappingsFile.h"
-#include "engine/Level.h"
 #include "records/LevelStore.h"
 #include "records/UnsavedLevels.h"
 #include "records/UntrustedFile.h"
@@ -76,21 +76,22 @@ TEST (StoredFilesMends, ALevelFileOfAnEarlierGameThatWillNotGoIsNeverLoaded)
     auto old = readBytes (userFile ("lev3.lev"));
     chmod (getUserFolder().getFullPathName().toRawUTF8(), 0555);
 
-    asOrdinaryUser ([]
-    {
-        LevelStore().deleteLevelFiles(); // a new game, in a folder that cannot be changed
+    asOrdinaryUser (
+        []
+        {
+            LevelStore().deleteLevelFiles(); // a new game, in a folder that cannot be changed
 
-        StoredLevel fresh;
-        fresh.load (3);
-        EXPECT_TRUE (fresh.scenery.isEmpty()) << "the old game's level is not this game's";
+            StoredLevel fresh;
+            fresh.load (3);
+            EXPECT_TRUE (fresh.scenery.isEmpty()) << "the old game's level is not this game's";
 
-        // This game's own level 3 cannot be written either: it comes back from memory.
-        EXPECT_FALSE (levelWithSign ("This game's.").save (3));
-        StoredLevel back;
-        back.load (3);
-        ASSERT_EQ (back.scenery.size(), 1);
-        EXPECT_EQ (back.scenery[0]->extraText, "This game's.");
-    });
+            // This game's own level 3 cannot be written either: it comes back from memory.
+            EXPECT_FALSE (levelWithSign ("This game's.").save (3));
+            StoredLevel back;
+            back.load (3);
+            ASSERT_EQ (back.scenery.size(), 1);
+            EXPECT_EQ (back.scenery[0]->extraText, "This game's.");
+        });
 
     chmod (getUserFolder().getFullPathName().toRawUTF8(), 0755);
     EXPECT_EQ (readBytes (userFile ("lev3.lev")), old);
@@ -187,13 +188,14 @@ TEST (StoredFilesMends, ADamagedFileThatCannotBeMovedIsNeverReplaced)
     writeBytes (file, { 1, 2 });
     chmod (getUserFolder().getFullPathName().toRawUTF8(), 0555);
 
-    asOrdinaryUser ([&]
-    {
-        CapturedErrors errors;
-        EXPECT_FALSE (UntrustedFile::keepAside (file, UntrustedFile::Problem::malformed));
-        EXPECT_EQ (errors.text(), "Vusko: " + file.getFullPathName().toStdString()
-                                      + " is malformed and could not be moved aside; leaving it untouched\n");
-    });
+    asOrdinaryUser (
+        [&]
+        {
+            CapturedErrors errors;
+            EXPECT_FALSE (UntrustedFile::keepAside (file, UntrustedFile::Problem::malformed));
+            EXPECT_EQ (errors.text(), "Vusko: " + file.getFullPathName().toStdString()
+                                          + " is malformed and could not be moved aside; leaving it untouched\n");
+        });
 
     chmod (getUserFolder().getFullPathName().toRawUTF8(), 0755);
 
@@ -210,7 +212,10 @@ TEST (StoredFilesMends, QuittingKeepsAKeyWhateverTheFileHolds)
     struct QuitCommand final : public juce::ApplicationCommandTarget
     {
         juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
-        void getAllCommands (juce::Array<juce::CommandID>& c) override { c.add (juce::StandardApplicationCommandIDs::quit); }
+        void getAllCommands (juce::Array<juce::CommandID>& c) override
+        {
+            c.add (juce::StandardApplicationCommandIDs::quit);
+        }
 
         void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo& result) override
         {
@@ -230,8 +235,10 @@ TEST (StoredFilesMends, QuittingKeepsAKeyWhateverTheFileHolds)
 
     const Case cases[] = {
         { "nothing mapped", "<KEYMAPPINGS basedOnDefaults=\"0\"/>", 0 },
-        { "quit's key given to Rest", "<KEYMAPPINGS basedOnDefaults=\"0\"><MAPPING commandId=\"9\" key=\"ctrl + Q\"/></KEYMAPPINGS>", 0 },
-        { "quit unmapped", "<KEYMAPPINGS basedOnDefaults=\"1\"><UNMAPPING commandId=\"1001\" key=\"ctrl + Q\"/></KEYMAPPINGS>", 0 },
+        { "quit's key given to Rest",
+          "<KEYMAPPINGS basedOnDefaults=\"0\"><MAPPING commandId=\"9\" key=\"ctrl + Q\"/></KEYMAPPINGS>", 0 },
+        { "quit unmapped",
+          "<KEYMAPPINGS basedOnDefaults=\"1\"><UNMAPPING commandId=\"1001\" key=\"ctrl + Q\"/></KEYMAPPINGS>", 0 },
     };
 
     const juce::KeyPress ctrlQ ('q', juce::ModifierKeys::commandModifier, 0);

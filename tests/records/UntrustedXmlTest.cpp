@@ -43,7 +43,9 @@ TEST (UntrustedXml, TheFilesThatBroughtTheGameDownAreRefused)
     };
 
     const Case cases[] = {
-        { "18 bytes of a broken document type", std::string ("\x3c\x21\x44\x4f\x43\x54\x59\x50\x45\xbe\x63\x74\x72\x6c\xff\xff\x20\x22", 18), Problem::notUtf8 },
+        { "18 bytes of a broken document type",
+          std::string ("\x3c\x21\x44\x4f\x43\x54\x59\x50\x45\xbe\x63\x74\x72\x6c\xff\xff\x20\x22", 18),
+          Problem::notUtf8 },
         { "a processing instruction in an unclosed element", "<e><?r?>x", Problem::malformed },
         { "200,000 elements deep, closed", nested (200000, true), Problem::tooDeep },
         { "200,000 elements deep, never closed", nested (200000, false), Problem::malformed },
@@ -64,8 +66,10 @@ TEST (UntrustedXml, GivesTheTreeTheFrameworksReaderGives)
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n\n<KEYMAPPINGS basedOnDefaults=\"1\">\n"
         "  <MAPPING commandId=\"1\" description=\"Move Down\" key=\"M\"/>\n"
         "  <UNMAPPING commandId=\"1\" description=\"Move Down\" key=\"J\"/>\n</KEYMAPPINGS>\n",
-        "<VuskoLevel><Scenery name=\"Sign\" x=\"3\" y=\"4\" extraText=\"&quot;Hi&quot; &amp; 'bye' &lt;3&gt; &#10;&#13;&#9;\"/></VuskoLevel>",
-        "\xef\xbb\xbf<root a='single' b=\"  blanks  kept  \"><!-- a comment --><child/>text<![CDATA[<raw>]]><?pi x?></root>",
+        "<VuskoLevel><Scenery name=\"Sign\" x=\"3\" y=\"4\" extraText=\"&quot;Hi&quot; &amp; 'bye' &lt;3&gt; "
+        "&#10;&#13;&#9;\"/></VuskoLevel>",
+        "\xef\xbb\xbf<root a='single' b=\"  blanks  kept  \"><!-- a comment --><child/>text<![CDATA[<raw>]]><?pi "
+        "x?></root>",
         "<root>\n  <one x=\"\xc3\xa9\xe5\x90\x8d\xf0\x9f\x98\x80\"/>\n  <two/>\n  text\n</root>",
         "<!DOCTYPE root><root><a><b><c/></b></a></root>",
     };

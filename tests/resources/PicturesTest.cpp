@@ -1,10 +1,10 @@
 // Every picture the game loads: there, of its size, not blank, on the palette; the looks that
 // kinds share are shared, every other kind looks like itself, and no built-in picture is unused.
 
-#include "resources/Pictures.h"
 #include "entities/Registries.h"
 #include "entities/items/Clothing.h"
 #include "entities/items/Guns.h"
+#include "resources/Pictures.h"
 #include "support/Printing.h"
 #include "tools/ArtPalette.h"
 
@@ -36,7 +36,7 @@ const char* const appPictures[] = {
 // clang-format on
 
 // Drawn with the framework's text and shapes rather than pixel by pixel, so held only to their size.
-const juce::StringArray fullScreenPictures{"title.png", "intro.png", "gameover.png"};
+const juce::StringArray fullScreenPictures { "title.png", "intro.png", "gameover.png" };
 
 /** One kind of each family, as the game makes them, kept alive so their pictures stay cached. */
 struct AllKinds
@@ -77,12 +77,12 @@ bool onPalette (juce::Colour c)
 /** What is wrong with a picture, or an empty string. */
 juce::String problemsWith (const juce::Image& image, int width, int height, bool holdToPalette)
 {
-    if (!image.isValid())
+    if (! image.isValid())
         return "missing";
 
     if (image.getWidth() != width || image.getHeight() != height)
-        return "is " + juce::String (image.getWidth()) + " x " + juce::String (image.getHeight()) + ", not " +
-               juce::String (width) + " x " + juce::String (height);
+        return "is " + juce::String (image.getWidth()) + " x " + juce::String (image.getHeight()) + ", not "
+               + juce::String (width) + " x " + juce::String (height);
 
     bool anyOpaque = false;
 
@@ -94,13 +94,13 @@ juce::String problemsWith (const juce::Image& image, int width, int height, bool
             auto where = " at (" + juce::String (x) + ", " + juce::String (y) + ")";
             anyOpaque = anyOpaque || c.getAlpha() == 255;
 
-            if (!holdToPalette || c.getAlpha() == 0)
+            if (! holdToPalette || c.getAlpha() == 0)
                 continue;
 
             if (c.getAlpha() != 255)
                 return "is partly transparent" + where;
 
-            if (!onPalette (c))
+            if (! onPalette (c))
                 return "has the colour #" + c.toDisplayString (false) + ", not on the palette," + where;
         }
     }
@@ -110,7 +110,7 @@ juce::String problemsWith (const juce::Image& image, int width, int height, bool
 
 bool samePixels (const juce::Image& a, const juce::Image& b)
 {
-    if (!a.isValid() || !b.isValid() || a.getBounds() != b.getBounds())
+    if (! a.isValid() || ! b.isValid() || a.getBounds() != b.getBounds())
         return false;
 
     for (int y = 0; y < a.getHeight(); ++y)
@@ -152,8 +152,7 @@ TEST (Pictures, TheChecksFindWhatIsWrongWithAPicture)
     EXPECT_EQ (problemsWith (juce::Image (juce::Image::ARGB, 32, 32, true), 32, 32, true), "is blank");
     EXPECT_EQ (problemsWith (tile (juce::Colour (0xff5b6ee2)), 32, 32, true),
                "has the colour #5B6EE2, not on the palette, at (3, 4)");
-    EXPECT_EQ (problemsWith (tile (juce::Colour (0x805b6ee1)), 32, 32, true),
-               "is partly transparent at (3, 4)");
+    EXPECT_EQ (problemsWith (tile (juce::Colour (0x805b6ee1)), 32, 32, true), "is partly transparent at (3, 4)");
     EXPECT_EQ (problemsWith (tile (juce::Colour (0xff5b6ee2)), 32, 32, false), juce::String());
 }
 
@@ -217,8 +216,8 @@ TEST (Pictures, KindsOfOneUnidentifiedNameShareOneUnidentifiedLook)
 
     // The looks the art shares; each must still be worn by more than one kind, or the check
     // below would pass without checking anything.
-    for (auto* shared : {"Mystery Liquid", "Mystery Berry", "Log", "Black Rock", "Yellow Rock", "Grey Rock",
-                         "Clear Gem", "Mystery Gun", "Hammer", "Knife", "Wee Stick", "Mystery Shoes"})
+    for (auto* shared : { "Mystery Liquid", "Mystery Berry", "Log", "Black Rock", "Yellow Rock", "Grey Rock",
+                          "Clear Gem", "Mystery Gun", "Hammer", "Knife", "Wee Stick", "Mystery Shoes" })
         EXPECT_GE (byUnidentifiedName[shared].size(), 2u) << shared;
 
     for (auto& [unidentifiedName, group] : byUnidentifiedName)
@@ -244,20 +243,19 @@ TEST (Pictures, KindsLookDifferentUnlessTheyShareAPictureOnPurpose)
 
     for (auto& item : kinds.items)
     {
-        known.push_back ({item->name, item->unidentifiedName, item->getImage()});
+        known.push_back ({ item->name, item->unidentifiedName, item->getImage() });
 
-        if (!alwaysKnown (*item))
-            unknown.push_back (
-                {item->unidentifiedName, item->unidentifiedName, item->getUnidentifiedImage()});
+        if (! alwaysKnown (*item))
+            unknown.push_back ({ item->unidentifiedName, item->unidentifiedName, item->getUnidentifiedImage() });
     }
 
     for (auto& monster : kinds.monsters)
-        known.push_back ({monster->name, {}, monster->getImage()});
+        known.push_back ({ monster->name, {}, monster->getImage() });
 
     for (auto& thing : kinds.scenery)
-        known.push_back ({thing->name, {}, thing->getImage()});
+        known.push_back ({ thing->name, {}, thing->getImage() });
 
-    const std::set<juce::String> sharedOnPurpose{
+    const std::set<juce::String> sharedOnPurpose {
         "Coal = Graphite",
         "Jet = Opal",
         "Wooden Dagger = Wooden Sword",

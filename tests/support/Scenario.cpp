@@ -182,4 +182,7 @@ void ScenarioTest::carryUntil (int n)
 
 juce::StringArray ScenarioTest::messages() const { return pendingMessages(); }
 
-int ScenarioTest::total (const juce::String& counterName) { return CounterManager::getInstance().getTotal (counterName); }
+int ScenarioTest::total (const juce::String& counterName)
+{
+    return CounterManager::getInstance().getTotal (counterName);
+}

@@ -111,7 +111,9 @@ void TestScenery::onDance (Player&) { testCalls().add ("dance " + name); }
 
 //==============================================================================
 ScopedRegistries::ScopedRegistries()
-    : savedItems (getItemConstructors()), savedMonsters (getMonsterConstructors()), savedScenery (getSceneryConstructors())
+    : savedItems (getItemConstructors()),
+      savedMonsters (getMonsterConstructors()),
+      savedScenery (getSceneryConstructors())
 {
     clearAll();
 }

@@ -20,8 +20,8 @@ juce::StringArray& testCalls();
 class TestMonster : public Monster
 {
 public:
-    explicit TestMonster (const juce::String& name = "Test Monster", const juce::String& traits = {},
-                          int health = 5, float actionCost = 4.0f, float rarity = 1.0f, int minimumLevel = 1,
+    explicit TestMonster (const juce::String& name = "Test Monster", const juce::String& traits = {}, int health = 5,
+                          float actionCost = 4.0f, float rarity = 1.0f, int minimumLevel = 1,
                           bool comesInGroups = false);
 
     juce::Image getImage() override { return {}; }

@@ -7,7 +7,7 @@ namespace
 struct BootsRow
 {
     const char* kind;
-    float turnLengthWorn; // from the wanderer's usual 4
+    float turnLengthWorn;  // from the wanderer's usual 4
     float actionCostGiven; // of a creature whose actions usually take 4
 };
 

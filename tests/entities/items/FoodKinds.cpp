@@ -113,10 +113,7 @@ Item* FoodTest::carryNew (const KindMaker& maker, bool known)
     return item;
 }
 
-void FoodTest::scriptDraws (std::initializer_list<double> draws)
-{
-    scriptDraws (std::vector<double> (draws));
-}
+void FoodTest::scriptDraws (std::initializer_list<double> draws) { scriptDraws (std::vector<double> (draws)); }
 
 void FoodTest::scriptDraws (const std::vector<double>& draws)
 {

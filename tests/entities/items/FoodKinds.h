@@ -31,8 +31,7 @@ struct KindMaker
 template <class Kind>
 KindMaker kind()
 {
-    return { [] { return std::unique_ptr<Item> (new Kind()); },
-             declaredIdentification (static_cast<Kind*> (nullptr)),
+    return { [] { return std::unique_ptr<Item> (new Kind()); }, declaredIdentification (static_cast<Kind*> (nullptr)),
              std::type_index (typeid (Kind)) };
 }
 

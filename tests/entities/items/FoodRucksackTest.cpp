@@ -69,7 +69,8 @@ TEST_F (FoodRucksack, AlcoholMayForgetTheDrinkItselfBeforeItIsGone)
     scriptDraws ({ 3 });
     engine->applyItemToSelf (whisky);
 
-    EXPECT_EQ (messages(), lines ({ "You drink the Whisky...", "Nothing happens.", "The Mystery Liquid is all gone." }));
+    EXPECT_EQ (messages(),
+               lines ({ "You drink the Whisky...", "Nothing happens.", "The Mystery Liquid is all gone." }));
     EXPECT_EQ (knowledge(), expected ({ "Lemonade known" }));
     EXPECT_FALSE (Whisky().isIdentified());
     EXPECT_EQ (total ("Applied Item to Self"), 1);
@@ -125,7 +126,8 @@ TEST_F (FoodRucksack, AVodkaLastsFiveDrinksAndEveryOneMayMakeTheWandererForget)
         EXPECT_EQ (player().inventory[0]->isIdentified(), drink < 3);
     }
 
-    EXPECT_EQ (messages(), lines ({ "You drink the Mystery Liquid...", "You gained 1HP", "The Mystery Liquid is all gone." }));
+    EXPECT_EQ (messages(),
+               lines ({ "You drink the Mystery Liquid...", "You gained 1HP", "The Mystery Liquid is all gone." }));
     EXPECT_EQ (knowledge(), expected ({ "Lemonade unknown" }));
     EXPECT_EQ (player().health, 6);
     EXPECT_EQ (player().drunkenness, 10);
@@ -144,7 +146,8 @@ TEST_F (FoodRucksack, OneDrinkTooManyKillsAndStillMayMakeTheWandererForget)
     scriptDraws ({ 3 });
     champagne->applyToSelf (player());
 
-    EXPECT_EQ (messages(), lines ({ "You drink the Mystery Liquid...", "Nothing happens.", "You drank yourself to death..." }));
+    EXPECT_EQ (messages(),
+               lines ({ "You drink the Mystery Liquid...", "Nothing happens.", "You drank yourself to death..." }));
     EXPECT_EQ (player().health, 0);
     EXPECT_EQ (knowledge(), expected ({ "Lemonade unknown", "Champagne unknown" }));
     EXPECT_TRUE (drawsTakenExactly());
@@ -165,7 +168,8 @@ TEST_F (FoodRucksack, BrainJuiceIdentifiesEveryCarriedKindItselfIncluded)
     engine->applyItemToSelf (brainJuice);
 
     EXPECT_EQ (messages(), lines ({ "You drink the Mystery Liquid...", "The Brain Juice is all gone." }));
-    EXPECT_EQ (knowledge(), expected ({ "Whisky known", "Blackberry known", "Cabbage known", "Yule Log known", "Pebble known" }));
+    EXPECT_EQ (knowledge(),
+               expected ({ "Whisky known", "Blackberry known", "Cabbage known", "Yule Log known", "Pebble known" }));
     EXPECT_TRUE (BrainJuice().isIdentified());
     EXPECT_EQ (testCalls(), lines ({ "identify Pebble 1", "act Dog", "act Fire" }));
     EXPECT_EQ (total ("Examine"), 1);
@@ -250,8 +254,8 @@ TEST_F (FoodRucksack, MagicberryIdentifiesEachStillUnknownKindWithOneChanceInTwo
     magicberry->applyToSelf (player());
 
     EXPECT_EQ (messages(), lines ({ "You eat the Magicberry...", "You gained 10HP", "You gained 2HP" }));
-    EXPECT_EQ (knowledge(), expected ({ "Whisky known", "Whisky known", "Lemonade unknown", "Cabbage known", "Cake known",
-                                        "Magicberry known" }));
+    EXPECT_EQ (knowledge(), expected ({ "Whisky known", "Whisky known", "Lemonade unknown", "Cabbage known",
+                                        "Cake known", "Magicberry known" }));
     EXPECT_EQ (player().health, 32);
     EXPECT_EQ (player().maxHealth, 102);
     EXPECT_EQ (player().strength, strengthBefore + 2);
@@ -324,8 +328,8 @@ TEST_F (FoodRucksack, AWeakLemonDrinkLastsTwoSips)
     EXPECT_EQ (total ("Applied Item to Self"), 0);
 
     engine->applyItemToSelf (drink);
-    EXPECT_EQ (messages(), lines ({ "You drink the Weak Lemon Drink...", "Nothing happens.",
-                                    "You drink the Weak Lemon Drink...", "Nothing happens.",
-                                    "The Weak Lemon Drink is all gone." }));
+    EXPECT_EQ (messages(),
+               lines ({ "You drink the Weak Lemon Drink...", "Nothing happens.", "You drink the Weak Lemon Drink...",
+                        "Nothing happens.", "The Weak Lemon Drink is all gone." }));
     EXPECT_EQ (total ("Applied Item to Self"), 1);
 }

@@ -109,7 +109,8 @@ TEST_F (IrnBruMaking, MadeIrnBruIsDrunkWithoutASurprise)
 
     engine->applyItemToSelf (player().inventory[0]);
 
-    EXPECT_EQ (messages(), lines ({ "You drink the Irn Bru...", "Nothing happens.", "You gained 2HP", "The Irn Bru is all gone." }));
+    EXPECT_EQ (messages(), lines ({ "You drink the Irn Bru...", "Nothing happens.", "You gained 2HP",
+                                    "The Irn Bru is all gone." }));
 }
 
 TEST_F (IrnBruMaking, TheGameGirderAppliedToWaterMakesIrnBruToo)

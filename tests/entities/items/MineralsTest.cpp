@@ -14,17 +14,10 @@ struct SelfBash
 
 // Gold is bitten, not bashed: it has a test of its own.
 const SelfBash selfBashes[] = {
-    { "Coal", "Black Rock", 2, 0 },
-    { "Graphite", "Black Rock", 2, 3 },
-    { "Jet", "Black Rock", 1, -2 },
-    { "Opal", "Black Rock", 1, -2 },
-    { "Fool's Gold", "Yellow Rock", 1, 5 },
-    { "Granite", "Grey Rock", 4, -2 },
-    { "Silver", "Grey Rock", 2, 7 },
-    { "Saphire", "Blue Rock", 1, -2 },
-    { "Jade", "Green Rock", 1, -2 },
-    { "Diamond", "Clear Gem", 5, -1 },
-    { "Piece of Glass", "Clear Gem", 1, 0 },
+    { "Coal", "Black Rock", 2, 0 },    { "Graphite", "Black Rock", 2, 3 },      { "Jet", "Black Rock", 1, -2 },
+    { "Opal", "Black Rock", 1, -2 },   { "Fool's Gold", "Yellow Rock", 1, 5 },  { "Granite", "Grey Rock", 4, -2 },
+    { "Silver", "Grey Rock", 2, 7 },   { "Saphire", "Blue Rock", 1, -2 },       { "Jade", "Green Rock", 1, -2 },
+    { "Diamond", "Clear Gem", 5, -1 }, { "Piece of Glass", "Clear Gem", 1, 0 },
 };
 
 struct MonsterBash
@@ -39,22 +32,14 @@ struct MonsterBash
 // A draw of n where the rock's own damage is drawn from [0, n) wraps round to 0: so each drawn
 // range is tried at its top and just past it.
 const MonsterBash monsterBashes[] = {
-    { "Coal", "Black Rock", { 2 }, 3, 0 },
-    { "Coal", "Black Rock", { 3 }, 1, 0 },
-    { "Graphite", "Black Rock", { 2 }, 3, 3 },
-    { "Graphite", "Black Rock", { 3 }, 1, 3 },
-    { "Silver", "Grey Rock", { 2 }, 3, 8 },
-    { "Silver", "Grey Rock", { 3 }, 1, 8 },
-    { "Granite", "Grey Rock", { 4 }, 5, -1 },
-    { "Granite", "Grey Rock", { 5 }, 1, -1 },
-    { "Diamond", "Clear Gem", { 5 }, 6, -1 },
-    { "Diamond", "Clear Gem", { 6 }, 1, -1 },
-    { "Jet", "Black Rock", {}, 2, -1 },
-    { "Opal", "Black Rock", {}, 2, -1 },
-    { "Gold", "Yellow Rock", {}, 2, 3 },
-    { "Fool's Gold", "Yellow Rock", {}, 2, 6 },
-    { "Saphire", "Blue Rock", {}, 2, -1 },
-    { "Jade", "Green Rock", {}, 2, -1 },
+    { "Coal", "Black Rock", { 2 }, 3, 0 },       { "Coal", "Black Rock", { 3 }, 1, 0 },
+    { "Graphite", "Black Rock", { 2 }, 3, 3 },   { "Graphite", "Black Rock", { 3 }, 1, 3 },
+    { "Silver", "Grey Rock", { 2 }, 3, 8 },      { "Silver", "Grey Rock", { 3 }, 1, 8 },
+    { "Granite", "Grey Rock", { 4 }, 5, -1 },    { "Granite", "Grey Rock", { 5 }, 1, -1 },
+    { "Diamond", "Clear Gem", { 5 }, 6, -1 },    { "Diamond", "Clear Gem", { 6 }, 1, -1 },
+    { "Jet", "Black Rock", {}, 2, -1 },          { "Opal", "Black Rock", {}, 2, -1 },
+    { "Gold", "Yellow Rock", {}, 2, 3 },         { "Fool's Gold", "Yellow Rock", {}, 2, 6 },
+    { "Saphire", "Blue Rock", {}, 2, -1 },       { "Jade", "Green Rock", {}, 2, -1 },
     { "Piece of Glass", "Clear Gem", {}, 2, 0 },
 };
 } // namespace

@@ -143,8 +143,8 @@ TEST_F (RocksAndClothes, ApplyingOneToAnotherItemOnlyTalks)
 
         engine->applyItemToItem (item, other);
 
-        auto isClothing = juce::String (row.unidentifiedName) == "Mystery Shoes"
-                          || juce::String (row.name) == "Onion Ring";
+        auto isClothing =
+            juce::String (row.unidentifiedName) == "Mystery Shoes" || juce::String (row.name) == "Onion Ring";
         EXPECT_EQ (messages(), juce::StringArray (isClothing ? "Nope..." : "That's a silly thing to do."));
         EXPECT_EQ (item->usesLeft, row.usesLeft);
         EXPECT_EQ (other->usesLeft, -1);

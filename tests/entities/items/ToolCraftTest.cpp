@@ -101,7 +101,8 @@ TEST_F (ToolOnItem, APencilWritesOnWhateverTheItemLooksLike)
     graphite->setIdentified (true);
     engine->applyItemToItem (pencil, graphite);
 
-    EXPECT_EQ (messages(), juce::StringArray ({ "You write your name on the Black Rock", "You write your name on the Graphite" }));
+    EXPECT_EQ (messages(),
+               juce::StringArray ({ "You write your name on the Black Rock", "You write your name on the Graphite" }));
     EXPECT_EQ (pencil->usesLeft, 10);
 }
 
@@ -113,8 +114,9 @@ TEST_F (ToolOnItem, APointyStickAndKnownGraphiteMakeAPencilAndAreBothUsedUp)
 
     engine->applyItemToItem (stick, graphite);
 
-    EXPECT_EQ (messages(), juce::StringArray ({ "You made a Pencil!", "Picked up; Wee Stick", "The Wee Stick snapped like a twig.",
-                                                "The Graphite crumbles to pencil shavings." }));
+    EXPECT_EQ (messages(),
+               juce::StringArray ({ "You made a Pencil!", "Picked up; Wee Stick", "The Wee Stick snapped like a twig.",
+                                    "The Graphite crumbles to pencil shavings." }));
     ASSERT_EQ (player().inventory.size(), 2);
     EXPECT_EQ (player().inventory[0]->name, "Spade");
     ASSERT_NE (dynamic_cast<Pencil*> (player().inventory[1]), nullptr);
@@ -144,8 +146,10 @@ TEST_F (ToolOnItem, APencilThatDoesNotFitIsThrownAwayAndTheIngredientsAreStillUs
 
     engine->applyItemToItem (stick, graphite);
 
-    EXPECT_EQ (messages(), juce::StringArray ({ "You made a Pencil!", "You're not strong enough to carry any more stuff.",
-                                                "The Pointy Stick snapped like a twig.", "The Graphite crumbles to pencil shavings." }));
+    EXPECT_EQ (
+        messages(),
+        juce::StringArray ({ "You made a Pencil!", "You're not strong enough to carry any more stuff.",
+                             "The Pointy Stick snapped like a twig.", "The Graphite crumbles to pencil shavings." }));
     EXPECT_EQ (player().inventory.size(), player().strength - 2);
 
     for (auto* item : player().inventory)
@@ -194,7 +198,8 @@ TEST_F (ToolOnItem, IrnBruThatDoesNotFitIsThrownAway)
 
     engine->applyItemToItem (girder, water);
 
-    EXPECT_EQ (messages(), juce::StringArray ({ "You made some Irn Bru!", "You're not strong enough to carry any more stuff.",
-                                                "The Girder is all gone.", "The Mystery Liquid is all gone." }));
+    EXPECT_EQ (messages(),
+               juce::StringArray ({ "You made some Irn Bru!", "You're not strong enough to carry any more stuff.",
+                                    "The Girder is all gone.", "The Mystery Liquid is all gone." }));
     EXPECT_EQ (player().inventory.size(), player().strength - 2);
 }

@@ -94,9 +94,9 @@ TEST_F (ToolExamining, TheSuperGlassLooksFiveTimesAndWornGlassesForeverButGlasse
     pocketed->applyToMonster (orc, player());
     EXPECT_TRUE (tookExactlyTheScript());
 
-    EXPECT_EQ (messages(), juce::StringArray ({ "You examine the Orc with the Super Magnifying Glass...", "The Orc's health is: 3.",
-                                                "You examine the Orc with the Glasses...", "The Orc's health is: 3.",
-                                                "Nothing happens." }));
+    EXPECT_EQ (messages(), juce::StringArray ({ "You examine the Orc with the Super Magnifying Glass...",
+                                                "The Orc's health is: 3.", "You examine the Orc with the Glasses...",
+                                                "The Orc's health is: 3.", "Nothing happens." }));
     EXPECT_EQ (super->usesLeft, 4);
     EXPECT_EQ (glasses->usesLeft, -1);
     EXPECT_EQ (total ("Examine"), 2);
@@ -112,7 +112,8 @@ TEST_F (ToolExamining, AGlassTellsWhatAnItemReallyIsAndTheWholeKindIsKnownFromTh
 
     engine->applyItemToItem (glass, mallet);
 
-    EXPECT_EQ (messages(), juce::StringArray ({ "The Hammer is a Mallet!", "The Magnifying Glass mysteriously disappears." }));
+    EXPECT_EQ (messages(),
+               juce::StringArray ({ "The Hammer is a Mallet!", "The Magnifying Glass mysteriously disappears." }));
     EXPECT_EQ (mallet->shownName(), "Mallet");
     EXPECT_EQ (onTheFloor->shownName(), "Mallet");
     EXPECT_EQ (lookalike->shownName(), "Hammer");
@@ -147,7 +148,8 @@ TEST_F (ToolExamining, WornGlassesIdentifyThreeItemsAndThenNothingAtAll)
     for (auto* item : items)
         engine->applyItemToItem (glasses, item);
 
-    EXPECT_EQ (messages(), juce::StringArray ({ "The Hammer is a Mallet!", "The Mystery Gun is a Raygun!", "The Log is a Big Bat!" }));
+    EXPECT_EQ (messages(), juce::StringArray (
+                               { "The Hammer is a Mallet!", "The Mystery Gun is a Raygun!", "The Log is a Big Bat!" }));
     EXPECT_FALSE (items[3]->isIdentified());
     EXPECT_EQ (glasses->identifyCharges, 0);
     EXPECT_EQ (glasses->usesLeft, -1);
@@ -283,7 +285,8 @@ TEST_F (ToolExamining, TheLastLookOfAGlassUsesItUp)
 
     engine->applyItemToSelf (glass);
 
-    EXPECT_EQ (messages(), juce::StringArray ({ "You examine yourself with the Magnifying Glass...", "You realise you need to cut your nails.",
+    EXPECT_EQ (messages(), juce::StringArray ({ "You examine yourself with the Magnifying Glass...",
+                                                "You realise you need to cut your nails.",
                                                 "The Magnifying Glass mysteriously disappears." }));
     EXPECT_FALSE (player().carries (glass));
     EXPECT_EQ (total ("Applied Item to Self"), 1);
@@ -340,5 +343,6 @@ TEST_F (ToolExamining, ABigBatBrokenOnTheWandererIsReportedUnderTheNameItNowHas)
 
     engine->applyItemToSelf (bat);
 
-    EXPECT_EQ (messages(), juce::StringArray ({ "You bash yourself with the Big Bat.  Ow!", "The Log splintered into tiny pieces." }));
+    EXPECT_EQ (messages(), juce::StringArray (
+                               { "You bash yourself with the Big Bat.  Ow!", "The Log splintered into tiny pieces." }));
 }

@@ -151,8 +151,9 @@ TEST_F (ToolOnSelf, AUsedUpToolIsTakenAwayWithItsMessageAndTheMonstersThenAct)
     engine->applyItemToSelf (plaster);
     engine->applyItemToSelf (spade);
 
-    EXPECT_EQ (messages(), juce::StringArray ({ "You apply the Plaster...", "Nothing happens.", "The Plaster is used up.",
-                                                "The Test Monster acts.", "You dig downwards...", "The Test Monster acts." }));
+    EXPECT_EQ (messages(),
+               juce::StringArray ({ "You apply the Plaster...", "Nothing happens.", "The Plaster is used up.",
+                                    "The Test Monster acts.", "You dig downwards...", "The Test Monster acts." }));
     EXPECT_FALSE (player().carries (plaster));
     EXPECT_TRUE (player().carries (spade));
     EXPECT_EQ (total ("Applied Item to Self"), 1);

@@ -5,10 +5,10 @@
 
 #include "entities/items/Bats.h"
 #include "entities/items/Blades.h"
+#include "entities/items/Combat.h"
 #include "entities/items/Guns.h"
 #include "entities/items/Hammers.h"
 #include "entities/items/Sticks.h"
-#include "entities/items/Combat.h"
 #include "entities/items/Tools.h"
 
 using namespace toolTests;
@@ -28,12 +28,14 @@ struct StrikeCase
     int usesSpent;
 };
 
-StrikeCase upTo (const char* label, MakeItem make, bool identified, const char* traits, const char* message, int n, int spent)
+StrikeCase upTo (const char* label, MakeItem make, bool identified, const char* traits, const char* message, int n,
+                 int spent)
 {
     return { label, std::move (make), identified, traits, message, n, 0, true, spent };
 }
 
-StrikeCase exactly (const char* label, MakeItem make, bool identified, const char* traits, const char* message, int n, int spent)
+StrikeCase exactly (const char* label, MakeItem make, bool identified, const char* traits, const char* message, int n,
+                    int spent)
 {
     return { label, std::move (make), identified, traits, message, 0, n, true, spent };
 }
@@ -134,8 +136,8 @@ TEST_F (ToolOnMonster, TheStrengthBonusIsAWholeTwelfthOfStrengthAndADrawOnceItEx
     };
 
     const BonusCase cases[] = {
-        { 0, {}, 0 },    { 11, {}, 0 },   { 12, {}, 1 },      { 23, {}, 1 },
-        { 24, { 2 }, 2 }, { 24, { 3 }, 0 }, { 35, { 1 }, 1 }, { 36, { 3 }, 3 }, { 36, { 4 }, 0 },
+        { 0, {}, 0 },     { 11, {}, 0 },    { 12, {}, 1 },    { 23, {}, 1 },    { 24, { 2 }, 2 },
+        { 24, { 3 }, 0 }, { 35, { 1 }, 1 }, { 36, { 3 }, 3 }, { 36, { 4 }, 0 },
     };
 
     for (auto& c : cases)
@@ -183,7 +185,8 @@ TEST_F (ToolOnMonster, TheUpsideDownKnifeCutsOnlyTheWandererWhicheverWayItIsUsed
     EXPECT_EQ (player().health, 988);
     EXPECT_TRUE (tookExactlyTheScript());
 
-    EXPECT_EQ (messages(), juce::StringArray ({ "You stab yourself with the Knife.  Ow!", "You stab yourself with the Knife.  Ow!" }));
+    EXPECT_EQ (messages(), juce::StringArray (
+                               { "You stab yourself with the Knife.  Ow!", "You stab yourself with the Knife.  Ow!" }));
     EXPECT_EQ (orc.health, 100);
     EXPECT_EQ (knife->usesLeft, -1);
 }
@@ -292,7 +295,8 @@ TEST_F (ToolOnMonster, TheNewspaperBurnsUpOnAFieryCreature)
 
     engine->applyItemToMonster (3, 1, paper);
 
-    EXPECT_EQ (messages(), juce::StringArray ({ "You hit the Fire with the Mystery Document...", "The Mystery Document disintegrated." }));
+    EXPECT_EQ (messages(), juce::StringArray ({ "You hit the Fire with the Mystery Document...",
+                                                "The Mystery Document disintegrated." }));
     EXPECT_EQ (creature ('a').health, 98);
     EXPECT_FALSE (player().carries (paper));
     EXPECT_EQ (total ("Broke Item"), 1);

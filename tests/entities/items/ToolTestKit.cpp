@@ -1,7 +1,6 @@
 #include "ToolTestKit.h"
 
 #include "engine/MessageLog.h"
-#include "records/CounterManager.h"
 #include "entities/items/Bats.h"
 #include "entities/items/Blades.h"
 #include "entities/items/Examiners.h"
@@ -9,17 +8,36 @@
 #include "entities/items/Hammers.h"
 #include "entities/items/Sticks.h"
 #include "entities/items/Tools.h"
+#include "records/CounterManager.h"
 
 namespace toolTests
 {
 void forgetEveryToolKind()
 {
-    for (auto& maker : { make<ClawHammer>(), make<Mallet>(), make<Sledgehammer>(), make<SharpKnife>(),
-                         make<ButterKnife>(), make<ButcherKnife>(), make<KitchenKnife>(), make<UpsideDownKnife>(),
-                         make<PointyStick>(), make<Pencil>(), make<WoodenDagger>(), make<WoodenSword>(),
-                         make<CricketBat>(), make<CricketBatWithNails>(), make<BigBat>(), make<Raygun>(),
-                         make<WaterPistol>(), make<GooGun>(), make<Omniwhacker>(), make<SuperOmniwhacker>(),
-                         make<BrokenOmniwhacker>(), make<Newspaper>(), make<TestGraphite>(), make<TestBottledWater>() })
+    for (auto& maker : { make<ClawHammer>(),
+                         make<Mallet>(),
+                         make<Sledgehammer>(),
+                         make<SharpKnife>(),
+                         make<ButterKnife>(),
+                         make<ButcherKnife>(),
+                         make<KitchenKnife>(),
+                         make<UpsideDownKnife>(),
+                         make<PointyStick>(),
+                         make<Pencil>(),
+                         make<WoodenDagger>(),
+                         make<WoodenSword>(),
+                         make<CricketBat>(),
+                         make<CricketBatWithNails>(),
+                         make<BigBat>(),
+                         make<Raygun>(),
+                         make<WaterPistol>(),
+                         make<GooGun>(),
+                         make<Omniwhacker>(),
+                         make<SuperOmniwhacker>(),
+                         make<BrokenOmniwhacker>(),
+                         make<Newspaper>(),
+                         make<TestGraphite>(),
+                         make<TestBottledWater>() })
         maker()->setIdentified (false);
 }
 

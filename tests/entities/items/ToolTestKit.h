@@ -34,7 +34,11 @@ void forgetEveryToolKind();
 class TestGraphite final : public ItemKind<TestGraphite>
 {
 public:
-    TestGraphite() : ItemKind ("Graphite", "Black Rock", 0.7f, " crumbles to pencil shavings.", 4, "item_black_rock.png", "item_black_rock.png") {}
+    TestGraphite()
+        : ItemKind ("Graphite", "Black Rock", 0.7f, " crumbles to pencil shavings.", 4, "item_black_rock.png",
+                    "item_black_rock.png")
+    {
+    }
 
     void applyToItem (Item&, Player&) override {}
     void applyToMonster (Monster&, Player&) override {}
@@ -54,7 +58,10 @@ public:
 class TestBottledWater final : public ItemKind<TestBottledWater>
 {
 public:
-    TestBottledWater() : ItemKind ("Bottled Water", "Mystery Liquid", 0.6f, " is all gone.", 1, "item_bottled_water.png") {}
+    TestBottledWater()
+        : ItemKind ("Bottled Water", "Mystery Liquid", 0.6f, " is all gone.", 1, "item_bottled_water.png")
+    {
+    }
 
     void applyToItem (Item&, Player&) override {}
     void applyToMonster (Monster&, Player&) override {}

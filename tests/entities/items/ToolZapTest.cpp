@@ -10,10 +10,7 @@ using namespace toolTests;
 
 namespace
 {
-CreatureSetup sturdy (const char* name, const char* traits = "")
-{
-    return { name, traits, 100 };
-}
+CreatureSetup sturdy (const char* name, const char* traits = "") { return { name, traits, 100 }; }
 
 class ToolZapping : public ToolTest
 {
@@ -234,7 +231,8 @@ TEST_F (ToolZapping, AWhackerHitsEveryCreatureOnTheLevelInTurnWhereverItIsAimed)
 
         zapWith (*whacker, 1);
 
-        auto heard = c.creaturesHit ? juce::StringArray ({ "You hit the Orc.", "You hit the Goblin." }) : juce::StringArray();
+        auto heard =
+            c.creaturesHit ? juce::StringArray ({ "You hit the Orc.", "You hit the Goblin." }) : juce::StringArray();
         EXPECT_EQ (messages(), heard);
         EXPECT_TRUE (tookExactlyTheScript());
         EXPECT_EQ (100 - creature ('a').health, c.orcLoses);
@@ -274,8 +272,8 @@ TEST_F (ToolZapping, AGunsLastChargeIsReportedAfterTheCreaturesHaveActed)
 
     engine->zapItem (3, gun);
 
-    EXPECT_EQ (messages(), juce::StringArray ({ "You hit the Orc.", "You hit the Goblin.", "The Orc was killed.", "The Goblin acts.",
-                                                "The Mystery Gun broke." }));
+    EXPECT_EQ (messages(), juce::StringArray ({ "You hit the Orc.", "You hit the Goblin.", "The Orc was killed.",
+                                                "The Goblin acts.", "The Mystery Gun broke." }));
     EXPECT_TRUE (tookExactlyTheScript());
     EXPECT_FALSE (player().carries (gun));
     EXPECT_EQ (engine->level.monsters.size(), 1);

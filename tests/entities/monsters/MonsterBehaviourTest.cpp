@@ -57,13 +57,13 @@ TEST_F (MonsterBehaviourTest, ABombNearbyExplodesOnEachActionAndOnceMoreWhenRemo
     place<Bomb> (3, 3);
 
     GameRandom::script ({ 0.5 }); // no newcomer this turn
-    engine->runMonsterTurns(); // two actions: it explodes twice
+    engine->runMonsterTurns();    // two actions: it explodes twice
     EXPECT_EQ (pendingMessages(), juce::StringArray ({ "The Bomb explodes.", "The Bomb explodes." }));
     EXPECT_EQ (engine->level.monsters.size(), 1);
 
     MessageLog::getInstance().clear();
     GameRandom::script ({ 7, 0.5 }); // the blast's damage; no newcomer
-    engine->runMonsterTurns(); // found dead: reported, its death blast hurts
+    engine->runMonsterTurns();       // found dead: reported, its death blast hurts
     EXPECT_EQ (pendingMessages(), juce::StringArray ({ "The Bomb was killed.", "The Bomb explodes." }));
     EXPECT_EQ (engine->player.health, 93);
     EXPECT_TRUE (engine->level.monsters.isEmpty());
@@ -88,7 +88,8 @@ TEST_F (MonsterBehaviourTest, TheBabySpiderCallsItsMummyOnce)
     GameRandom::script ({ 0.6 }); // above 0.5: the call
     baby.act (*engine);
 
-    EXPECT_EQ (pendingMessages(), juce::StringArray ({ "The Baby Spider calls for its Mummy!", "A Mummy Spider has appeared!" }));
+    EXPECT_EQ (pendingMessages(),
+               juce::StringArray ({ "The Baby Spider calls for its Mummy!", "A Mummy Spider has appeared!" }));
     EXPECT_TRUE (baby.calledMummy);
     ASSERT_EQ (engine->level.monsters.size(), 2);
     EXPECT_EQ (engine->level.monsters[1]->name, "Mummy Spider");
@@ -122,7 +123,8 @@ TEST_F (MonsterBehaviourTest, ABabySpiderWithNowhereForItsMummyMayCallAgain)
 TEST_F (MonsterBehaviourTest, SpidersDyingCountEscapesFromTheWeb)
 {
     open();
-    for (auto* spider : std::initializer_list<Monster*> { &place<BabySpider> (3, 3), &place<MummySpider> (4, 3), &place<DaddySpider> (5, 3) })
+    for (auto* spider : std::initializer_list<Monster*> { &place<BabySpider> (3, 3), &place<MummySpider> (4, 3),
+                                                          &place<DaddySpider> (5, 3) })
         spider->onDeath (*engine);
 
     EXPECT_EQ (CounterManager::getInstance().getTotal ("Escaped the web"), 3);
@@ -334,5 +336,6 @@ TEST_F (MonsterBehaviourTest, TheWhaleLeavesThePartyUnhappy)
     GameRandom::script ({ 0.1 });
     whale.act (*engine);
     whale.onDeath (*engine);
-    EXPECT_EQ (pendingMessages(), juce::StringArray ({ "The Bikini Whale shimmies and shakes!", "You killed the party!" }));
+    EXPECT_EQ (pendingMessages(),
+               juce::StringArray ({ "The Bikini Whale shimmies and shakes!", "You killed the party!" }));
 }

@@ -1,8 +1,8 @@
 // Every creature kind's numbers, as its constructor gives them.
 
-#include "entities/Registries.h"
 #include "engine/GameEngine.h"
 #include "engine/GameRandom.h"
+#include "entities/Registries.h"
 
 #include <gtest/gtest.h>
 

@@ -63,9 +63,9 @@ TEST_F (SceneryTest, ABushIsPickedUntilItIsBare)
     bush.onLook();
 
     auto shown = createByName (getItemConstructors(), "Blackberry")->shownName();
-    EXPECT_EQ (pending(), lines ({ "This bush has berries of some kind.", "You pick a berry...",
-                                               "Picked up; " + shown, "You pick a berry...", "Picked up; " + shown,
-                                               "There are no more berries on this bush.", "A bush." }));
+    EXPECT_EQ (pending(), lines ({ "This bush has berries of some kind.", "You pick a berry...", "Picked up; " + shown,
+                                   "You pick a berry...", "Picked up; " + shown,
+                                   "There are no more berries on this bush.", "A bush." }));
     EXPECT_EQ (engine.player.inventory.size(), 2);
 }
 
@@ -102,7 +102,8 @@ TEST_F (SceneryTest, ABerryThatDoesNotFitIsLostButPicked)
     bush.onPickUp (engine);
 
     EXPECT_EQ (bush.berries, 0);
-    EXPECT_EQ (pending(), juce::StringArray ({ "You pick a berry...", "You're not strong enough to carry any more stuff." }));
+    EXPECT_EQ (pending(),
+               juce::StringArray ({ "You pick a berry...", "You're not strong enough to carry any more stuff." }));
     EXPECT_EQ (engine.player.inventory.size(), engine.player.strength);
 }
 
@@ -115,18 +116,16 @@ TEST_F (SceneryTest, GravestoneInscriptions)
         bool prize;
     };
 
-    for (auto c : { Case { { 0, 0 }, "Here lies Albert.  We're all glad to be rid of him.", false },
-                    Case { { 1 }, "He was the smelliest person I'd ever met.", false },
-                    Case { { 2, 8 }, "Our beloved cat Norman.  Rest in peace.", false },
-                    Case { { 3 }, "Zzz...", false },
-                    Case { { 4 }, "Go away, we're closed.", false },
-                    Case { { 5 }, "I'm not actually dead...", false },
-                    Case { { 6 }, "Please water my flowers.", false },
-                    Case { { 7 }, "This is not a discotheque.  No dancing!", false },
-                    Case { { 8, 11 }, "Nora was a mean little girl, and deserved what she got.", false },
-                    Case { { 9 }, "Ssh!", false },
-                    Case { { 10 }, "An unknown time traveller.  b2378 - d2001.", false },
-                    Case { { 11 }, "Quennick.  R.I.P.", true } })
+    for (auto c :
+         { Case { { 0, 0 }, "Here lies Albert.  We're all glad to be rid of him.", false },
+           Case { { 1 }, "He was the smelliest person I'd ever met.", false },
+           Case { { 2, 8 }, "Our beloved cat Norman.  Rest in peace.", false }, Case { { 3 }, "Zzz...", false },
+           Case { { 4 }, "Go away, we're closed.", false }, Case { { 5 }, "I'm not actually dead...", false },
+           Case { { 6 }, "Please water my flowers.", false },
+           Case { { 7 }, "This is not a discotheque.  No dancing!", false },
+           Case { { 8, 11 }, "Nora was a mean little girl, and deserved what she got.", false },
+           Case { { 9 }, "Ssh!", false }, Case { { 10 }, "An unknown time traveller.  b2378 - d2001.", false },
+           Case { { 11 }, "Quennick.  R.I.P.", true } })
     {
         GameRandom::script (c.draws);
         Gravestone stone;
@@ -175,10 +174,9 @@ TEST_F (SceneryTest, AHoleGivesItsTreasureOnce)
     hole.onPickUp (engine);
     hole.onLook();
 
-    EXPECT_EQ (pending(), lines ({ "You see something glinting at the bottom of the hole.",
-                                               "Picked up; " + found,
-                                               "You find a " + found + " at the bottom of the hole.",
-                                               "This hole is empty.", "A hole in the ground." }));
+    EXPECT_EQ (pending(), lines ({ "You see something glinting at the bottom of the hole.", "Picked up; " + found,
+                                   "You find a " + found + " at the bottom of the hole.", "This hole is empty.",
+                                   "A hole in the ground." }));
 
     GameRandom::script ({ 0 });
     Hole empty;
