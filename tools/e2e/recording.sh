@@ -6,9 +6,8 @@
 #      tutorial to its end; a game on level 45 rested until its wanderer dies.
 #   2. After each, the records folder holds its ".recording" and its ".txt", which says how the
 #      game ended.
-#   3. VuskoReplay --recording plays each headless to the recorded end, and its last frame is the
-#      window's last picture (the timer's blink may have painted once more since: any of the
-#      last three frames will do).
+#   3. VuskoReplay --recording plays each headless to the recorded end, and the window's picture
+#      taken before the last keys is, pixel for pixel, one of the frames the replay painted.
 #   4. VuskoReplay --recording --watch shows the first in a window to its end; q closes it.
 #
 #   recording.sh GAME_BINARY REPLAY_BINARY [ARTEFACTS]
@@ -40,8 +39,8 @@ waitForExit 10 "alt+q in the game"
 records="$HOME/.config/.Vusko/records"
 
 # checkKept NUMBER NAME ENDING SHOT: the NUMBER-th game's record names NAME and ENDING (a pattern
-# for grep), and its recording replays headless to the recorded end, one of its last three
-# frames being the window's picture SHOT.
+# for grep), and its recording replays headless to the recorded end, one of its frames being
+# exactly the window's picture SHOT.
 checkKept()
 {
     local number=$1 name=$2 ending=$3 shot=$4
@@ -60,11 +59,14 @@ checkKept()
         || fail "the headless replay of game $number did not end as recorded: $(cat "$work/replay.err")"
     grep -q "^The replay ends as the recorded game did\.$" "$work/replay.out" || fail "no verdict from the replay: $(cat "$work/replay.out")"
 
-    local matched="" frame
-    for frame in $(ls "$work/frames" | sort | tail -n 3); do
-        [ "$(pixelsOf "$work/frames/$frame")" = "$(pixelsOf "$artefacts/$shot")" ] && matched=$frame
+    # The picture was taken before the last keys (the spaces that page through the last messages
+    # and quit), so it is one of the frames the replay painted, most likely a late one.
+    local matched="" frame wanted
+    wanted=$(pixelsOf "$artefacts/$shot")
+    for frame in $(ls "$work/frames" | sort -r); do
+        [ "$(pixelsOf "$work/frames/$frame")" = "$wanted" ] && { matched=$frame; break; }
     done
-    [ -n "$matched" ] || { cp "$work/frames/$(ls "$work/frames" | sort | tail -n 1)" "$artefacts/replayed-$shot"; fail "the replay's last frames differ from the window's $shot"; }
+    [ -n "$matched" ] || { cp "$work/frames/$(ls "$work/frames" | sort | tail -n 1)" "$artefacts/replayed-$shot"; fail "no frame of the replay is the window's $shot"; }
     note "game $number: the headless replay's $matched is the window's last picture"
 }
 
