@@ -5,30 +5,11 @@
 #include "app/SetupKeys.h"
 #include "app/StupidWindow.h"
 #include "fuzz/FuzzHarness.h"
+#include "harness/QuitCommandTarget.h"
 #include "records/UserFolder.h"
 
 namespace
 {
-/** The application's own commands, as the real application offers them: only quit. */
-class ApplicationCommands final : public juce::ApplicationCommandTarget
-{
-public:
-    juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
-
-    void getAllCommands (juce::Array<juce::CommandID>& commands) override
-    {
-        commands.add (juce::StandardApplicationCommandIDs::quit);
-    }
-
-    void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo& result) override
-    {
-        result.setInfo ("Quit", "Quits the application", "Application", 0);
-        result.defaultKeypresses.add (juce::KeyPress ('q', juce::ModifierKeys::commandModifier, 0));
-    }
-
-    bool perform (const InvocationInfo&) override { return true; }
-};
-
 /** The changes a key file the game wrote holds, one line each, sorted. */
 juce::StringArray changesIn (const juce::File& file)
 {
@@ -49,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     FuzzHarness::writeInput ("Keys.mappings", data, size);
 
     MainPanel panel;
-    ApplicationCommands application;
+    QuitCommandTarget application;
     juce::ApplicationCommandManager commands;
     commands.registerAllCommandsForTarget (&panel);
     commands.registerAllCommandsForTarget (&application);

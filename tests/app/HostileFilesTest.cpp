@@ -9,6 +9,7 @@
 #include "app/StupidWindow.h"
 #include "engine/Level.h"
 #include "entities/Registries.h"
+#include "harness/QuitCommandTarget.h"
 #include "records/CounterManager.h"
 #include "records/LevelStore.h"
 #include "records/UnsavedLevels.h"
@@ -31,25 +32,6 @@ Bytes bytesOf (const std::string& text) { return { text.begin(), text.end() }; }
 
 juce::File userFile (const juce::String& name) { return getUserFolder().getChildFile (name); }
 
-/** The application's quit, as the real application offers it. */
-class QuitCommand final : public juce::ApplicationCommandTarget
-{
-public:
-    juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
-    void getAllCommands (juce::Array<juce::CommandID>& c) override
-    {
-        c.add (juce::StandardApplicationCommandIDs::quit);
-    }
-
-    void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo& result) override
-    {
-        result.setInfo ("Quit", "Quits the application", "Application", 0);
-        result.defaultKeypresses.add (juce::KeyPress ('q', juce::ModifierKeys::commandModifier, 0));
-    }
-
-    bool perform (const InvocationInfo&) override { return true; }
-};
-
 /** One file the game reads: its name, a file the game itself writes, and one whole use of it
     (read as the game reads it, then written as the game writes it), described in a few words. */
 struct Kind
@@ -62,7 +44,7 @@ struct Kind
 juce::String useKeyMappings()
 {
     MainPanel panel;
-    QuitCommand application;
+    QuitCommandTarget application;
     juce::ApplicationCommandManager commands;
     commands.registerAllCommandsForTarget (&panel);
     commands.registerAllCommandsForTarget (&application);

@@ -5,6 +5,7 @@
 #include "app/MainPanel.h"
 #include "engine/Level.h"
 #include "entities/Registries.h"
+#include "harness/QuitCommandTarget.h"
 #include "records/KeyMappingsFile.h"
 #include "records/LevelStore.h"
 #include "records/UnsavedLevels.h"
@@ -209,23 +210,6 @@ TEST (StoredFilesMends, ADamagedFileThatCannotBeMovedIsNeverReplaced)
 
 TEST (StoredFilesMends, QuittingKeepsAKeyWhateverTheFileHolds)
 {
-    struct QuitCommand final : public juce::ApplicationCommandTarget
-    {
-        juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
-        void getAllCommands (juce::Array<juce::CommandID>& c) override
-        {
-            c.add (juce::StandardApplicationCommandIDs::quit);
-        }
-
-        void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo& result) override
-        {
-            result.setInfo ("Quit", "Quits the application", "Application", 0);
-            result.defaultKeypresses.add (juce::KeyPress ('q', juce::ModifierKeys::commandModifier, 0));
-        }
-
-        bool perform (const InvocationInfo&) override { return true; }
-    };
-
     struct Case
     {
         const char* what;
@@ -247,7 +231,7 @@ TEST (StoredFilesMends, QuittingKeepsAKeyWhateverTheFileHolds)
     {
         SCOPED_TRACE (c.what);
         MainPanel panel;
-        QuitCommand application;
+        QuitCommandTarget application;
         juce::ApplicationCommandManager commands;
         commands.registerAllCommandsForTarget (&panel);
         commands.registerAllCommandsForTarget (&application);
