@@ -71,7 +71,13 @@ waitForExit 10 "alt+q"
 # The next start under the window manager comes back at the same place and size.
 read -r -a was <<< "$before"
 startGame "${was[2]}" "${was[3]}"
-learnWindow
+# The window manager frames and places a new window a moment after it maps, later still on a
+# busy machine: give it the time the other steps get.
+for _ in $(seq 1 25); do
+    learnWindow
+    [ "$windowX $windowY $windowWidth $windowHeight" = "$before" ] && break
+    sleep 0.2
+done
 [ "$windowX $windowY $windowWidth $windowHeight" = "$before" ] \
     || fail "the next start put the window ${windowWidth}x$windowHeight at $windowX,$windowY, not at $before"
 press alt+q
