@@ -88,21 +88,34 @@ while gameIsRunning && [ $presses -lt 40 ]; do press space; settle 0.3; presses=
 waitForExit 10 "space on the tutorial's last page"
 checkKept 2 Bob "Finished the tutorial\." recording-2-tutorial.png
 
-# A death deep down: rest until the record of the game's end is written.
-startGame
-press space
-settle
-typeText "Depth 45 Mort"
-press Return
-settle
-press space
-settle
-for _ in $(seq 1 30); do
-    [ "$(ls "$records"/*.txt | wc -l)" -ge 3 ] && break
-    gameIsRunning || fail "the game ended before its wanderer died"
-    xdotool key --delay 60 period period period period period period period period period period
+# A death deep down: rest until the record of the game's end is written. On a few levels no
+# creature ever finds a wanderer who stays put (about one seed in forty within 300 rests), so a
+# game whose wanderer still lives after 600 rests is quit, its two files are removed, and a new
+# game on level 45 begins.
+died=""
+for attempt in 1 2 3; do
+    startGame
+    press space
+    settle
+    typeText "Depth 45 Mort"
+    press Return
+    settle
+    press space
+    settle
+    for _ in $(seq 1 60); do
+        [ "$(ls "$records"/*.txt | wc -l)" -ge 3 ] && { died=yes; break; }
+        gameIsRunning || fail "the game ended before its wanderer died"
+        xdotool key --delay 60 period period period period period period period period period period
+    done
+    [ -z "$died" ] && { settle 1; [ "$(ls "$records"/*.txt | wc -l)" -ge 3 ] && died=yes; }
+    [ -n "$died" ] && break
+    note "attempt $attempt: 600 rests on level 45 and the wanderer lives; another game"
+    press alt+q
+    waitForExit 10 "alt+q in a game whose wanderer lived"
+    kept=("$records"/*.recording)
+    for extra in "${kept[@]:2}"; do rm -f "$extra" "${extra%.recording}.txt"; done
 done
-[ "$(ls "$records"/*.txt | wc -l)" -ge 3 ] || fail "300 rests on level 45 and the wanderer lives"
+[ -n "$died" ] || fail "three games of 600 rests on level 45, and each wanderer lived"
 settle 1.5
 shoot recording-3-death.png
 presses=0
