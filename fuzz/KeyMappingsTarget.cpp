@@ -1,11 +1,10 @@
 // A key file as anyone may have left it: read at start as the window reads it, written at exit,
 // reloaded by the key setup's Cancel, and the key setup drawn with whatever keys it now holds.
 
-#include "app/MainPanel.h"
 #include "app/SetupKeys.h"
 #include "app/StupidWindow.h"
 #include "fuzz/FuzzHarness.h"
-#include "harness/QuitCommandTarget.h"
+#include "harness/GameCommandSet.h"
 #include "records/UserFolder.h"
 
 namespace
@@ -29,14 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     FuzzHarness::beginInput();
     FuzzHarness::writeInput ("Keys.mappings", data, size);
 
-    MainPanel panel;
-    QuitCommandTarget application;
-    juce::ApplicationCommandManager commands;
-    commands.registerAllCommandsForTarget (&panel);
-    commands.registerAllCommandsForTarget (&application);
-
-    auto& mappings = *commands.getKeyMappings();
-    mappings.resetToDefaultMappings();
+    GameCommandSet commandSet;
+    auto& mappings = commandSet.mappings();
     StupidWindow::loadKeyMappings (mappings);
 
     FuzzHarness::check (! mappings.getKeyPressesAssignedToCommand (juce::StandardApplicationCommandIDs::quit).isEmpty(),

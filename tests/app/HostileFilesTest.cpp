@@ -9,7 +9,7 @@
 #include "app/StupidWindow.h"
 #include "engine/Level.h"
 #include "entities/Registries.h"
-#include "harness/QuitCommandTarget.h"
+#include "harness/GameCommandSet.h"
 #include "records/CounterManager.h"
 #include "records/LevelStore.h"
 #include "records/UnsavedLevels.h"
@@ -43,13 +43,8 @@ struct Kind
 
 juce::String useKeyMappings()
 {
-    MainPanel panel;
-    QuitCommandTarget application;
-    juce::ApplicationCommandManager commands;
-    commands.registerAllCommandsForTarget (&panel);
-    commands.registerAllCommandsForTarget (&application);
-    auto& mappings = *commands.getKeyMappings();
-    mappings.resetToDefaultMappings();
+    GameCommandSet commandSet;
+    auto& mappings = commandSet.mappings();
     StupidWindow::loadKeyMappings (mappings); // start
     auto changes = mappings.createXml (true)->getNumChildElements();
     auto quitKeys = mappings.getKeyPressesAssignedToCommand (juce::StandardApplicationCommandIDs::quit).size();

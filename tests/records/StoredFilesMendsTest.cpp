@@ -2,10 +2,9 @@
 // of an earlier game that cannot be deleted, temporary files of writes killed half-way, damaged
 // files kept aside, and a key file that would leave no way to quit.
 
-#include "app/MainPanel.h"
 #include "engine/Level.h"
 #include "entities/Registries.h"
-#include "harness/QuitCommandTarget.h"
+#include "harness/GameCommandSet.h"
 #include "records/KeyMappingsFile.h"
 #include "records/LevelStore.h"
 #include "records/UnsavedLevels.h"
@@ -230,13 +229,8 @@ TEST (StoredFilesMends, QuittingKeepsAKeyWhateverTheFileHolds)
     for (auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        MainPanel panel;
-        QuitCommandTarget application;
-        juce::ApplicationCommandManager commands;
-        commands.registerAllCommandsForTarget (&panel);
-        commands.registerAllCommandsForTarget (&application);
-        auto& mappings = *commands.getKeyMappings();
-        mappings.resetToDefaultMappings();
+        GameCommandSet commandSet;
+        auto& mappings = commandSet.mappings();
 
         userFile ("Keys.mappings").replaceWithText (c.file);
         EXPECT_TRUE (KeyMappingsFile::restore (mappings));
