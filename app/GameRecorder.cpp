@@ -11,6 +11,7 @@
 #include "records/EnterNameScreen.h"
 #include "records/UserFolder.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace
@@ -122,13 +123,29 @@ juce::String GameRecorder::stateOf (MainPanel& gamePanel)
            + juce::String (MessageLog::getInstance().pendingCount());
 }
 
-void GameRecorder::keepNewest (const juce::File& folder, const juce::String& pattern, int count)
+void GameRecorder::keepNewest (const juce::File& folder, const juce::String& pattern, int count,
+                               const juce::File& justWritten)
 {
+    // Oldest first by when each file was last written: their names hold the clock of the day
+    // they were begun, and a clock that was once ahead (or lost its time) would otherwise make a
+    // game of years ago look newer than the one just played.
     auto files = folder.findChildFiles (juce::File::findFiles, false, pattern);
-    files.sort();
+    files.removeFirstMatchingValue (justWritten);
 
-    for (int i = 0; i < files.size() - count; ++i)
-        files.getReference (i).deleteFile();
+    std::vector<std::pair<juce::Time, juce::File>> dated;
+
+    for (auto& file : files)
+        dated.emplace_back (file.getLastModificationTime(), file);
+
+    std::sort (dated.begin(), dated.end(),
+               [] (const auto& a, const auto& b)
+               { return a.first != b.first ? a.first < b.first : a.second.getFileName() < b.second.getFileName(); });
+
+    // The game just played is always one of those kept.
+    auto others = juce::jmax (0, justWritten.existsAsFile() ? count - 1 : count);
+
+    for (size_t i = 0; i + (size_t) others < dated.size(); ++i)
+        dated[i].second.deleteFile();
 }
 
 void GameRecorder::commandStarting (int commandID)
@@ -305,7 +322,7 @@ void GameRecorder::startFile()
     buffered = {};
     writeLine (start.trimCharactersAtEnd ("\n"));
     stream->flush();
-    keepNewest (folder, "*.recording", filesKept);
+    keepNewest (folder, "*.recording", filesKept, recordingFile);
 }
 
 void GameRecorder::writeRecord (bool quit)
@@ -319,7 +336,7 @@ void GameRecorder::writeRecord (bool quit)
     if (! replaceFileAtomically (recordFile, juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8())))
         std::cerr << "Vusko: cannot write the game's record " << recordFile.getFullPathName() << std::endl;
 
-    keepNewest (getRecordsFolder(), "*.txt", filesKept);
+    keepNewest (getRecordsFolder(), "*.txt", filesKept, recordFile);
 }
 
 void GameRecorder::finish()

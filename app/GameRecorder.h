@@ -12,7 +12,8 @@
       up to the crash;
     - "<date and time>.txt": the game's record (see GameRecord), written whole when the game ends.
 
-    The newest 100 of each are kept. Built before the game panel: it seeds the random source and
+    The newest 100 of each are kept, by when they were written, and always the game just
+    played. Built before the game panel: it seeds the random source and
     fixes the clock the game reads, so that both are known to the recording; the game's own files
     are never touched. */
 class GameRecorder final : public MainPanel::Listener
@@ -46,8 +47,10 @@ public:
     /** The keys of the game's commands, in command order. */
     static RecordingEntry keysOf (juce::ApplicationCommandManager& commands);
 
-    /** Deletes all but the newest files matching the pattern (their names sort by date). */
-    static void keepNewest (const juce::File& folder, const juce::String& pattern, int count);
+    /** Deletes all but the newest files matching the pattern, by the time each was last written;
+        the file just written, when given, is always one of those kept. */
+    static void keepNewest (const juce::File& folder, const juce::String& pattern, int count,
+                            const juce::File& justWritten = {});
 
     // MainPanel::Listener
     void commandStarting (int commandID) override;

@@ -660,3 +660,66 @@ TEST (GameRecordingFormat, AnOverlayWithoutItsAnswerIsReportedNotHung)
     EXPECT_EQ (player.getProblems(), juce::StringArray ("entry 3: \"choose a\" answers no open overlay"));
     panel.setOverlayRunner (nullptr);
 }
+
+TEST_F (RecordedGameTest, TheGameJustPlayedOutlivesHundredEarlierGamesWhateverTheirNames)
+{
+    // Earlier games whose names or file dates went wrong: a clock that was once years ahead, or
+    // one that lost its time. Whatever they say, the game just played is kept, and of the others
+    // the one written longest ago goes.
+    struct Case
+    {
+        const char* what;
+        juce::Time firstName;  // the first earlier game's name; each next one a minute later
+        juce::Time firstWrite; // when the first earlier game was written; each next one a minute later
+    };
+
+    auto realNow = juce::Time::getCurrentTime();
+
+    // clang-format off
+    const Case cases[] = {
+        { "named in a later year, written before",    juce::Time (2099, 0, 1, 0, 0, 0, 0, true), realNow - juce::RelativeTime::days (2) },
+        { "named and written in a later year",        juce::Time (2099, 0, 1, 0, 0, 0, 0, true), juce::Time (2099, 0, 1, 0, 0, 0, 0, true) },
+        { "named in a year long past, written before", juce::Time (1980, 0, 1, 0, 0, 0, 0, true), realNow - juce::RelativeTime::days (2) },
+        { "named and written before, as usual",       juce::Time (2026, 0, 1, 0, 0, 0, 0, true), realNow - juce::RelativeTime::days (200) },
+    };
+    // clang-format on
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        auto folder = GameRecorder::getRecordsFolder();
+        folder.deleteRecursively();
+        ASSERT_TRUE (folder.createDirectory());
+        juce::StringArray earlier;
+
+        for (int i = 0; i < GameRecorder::filesKept; ++i)
+        {
+            auto name = (c.firstName + juce::RelativeTime::minutes (i)).formatted ("%Y-%m-%d_%H-%M-%S");
+            earlier.add (name);
+
+            for (auto extension : { ".recording", ".txt" })
+            {
+                auto file = folder.getChildFile (name + extension);
+                ASSERT_TRUE (file.replaceWithText ("an earlier game"));
+                ASSERT_TRUE (file.setLastModificationTime (c.firstWrite + juce::RelativeTime::minutes (i)));
+            }
+        }
+
+        startRecording (77);
+        perform ({ showNextMessage, showNextMessage, rest, CommandTable::quit });
+        leaveGameOver();
+        finishRecording();
+
+        EXPECT_TRUE (recorder->getRecordingFile().existsAsFile());
+        EXPECT_TRUE (recorder->getRecordFile().existsAsFile());
+        EXPECT_TRUE (recordText.contains ("\nQuit on level 1.\n")) << recordText;
+        EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles, "*.recording"), GameRecorder::filesKept);
+        EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles, "*.txt"), GameRecorder::filesKept);
+
+        for (auto extension : { ".recording", ".txt" })
+        {
+            EXPECT_FALSE (folder.getChildFile (earlier[0] + extension).exists()) << extension;
+            EXPECT_TRUE (folder.getChildFile (earlier[1] + extension).exists()) << extension;
+        }
+    }
+}
