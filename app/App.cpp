@@ -7,10 +7,19 @@ void App::initialise (const juce::String&)
 {
     // Writes killed half-way (a crash, a power cut) leave their temporary files behind.
     removeStaleTemporaryFiles();
+
+    // A logout, a shutdown or kill closes the game as its close button does.
+    quitSignals = std::make_unique<QuitSignals> ([this] { systemRequestedQuit(); });
     window = std::make_unique<StupidWindow>();
 }
 
-void App::shutdown() { window.reset(); }
+void App::shutdown()
+{
+    // The signals are still caught while the window writes its files: one arriving then cannot
+    // cut them short.
+    window.reset();
+    quitSignals.reset();
+}
 
 void App::getAllCommands (juce::Array<juce::CommandID>& commands)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/QuitSignals.h"
 #include "app/StupidWindow.h"
 
 /** The application: one window holding the whole game. */
@@ -22,4 +23,5 @@ public:
 
 private:
     std::unique_ptr<StupidWindow> window;
+    std::unique_ptr<QuitSignals> quitSignals;
 };
