@@ -5,6 +5,7 @@
 
 #include "app/MainPanel.h"
 
+#include "app/ApplicationKeys.h"
 #include "app/CommandTable.h"
 #include "app/InventoryDisplay.h"
 #include "app/MapView.h"
@@ -12,6 +13,8 @@
 #include "engine/GameRandom.h"
 #include "records/AchievementDisplay.h"
 #include "records/CounterManager.h"
+
+#include <optional>
 
 using namespace CommandTable;
 
@@ -109,7 +112,17 @@ void MainPanel::runOverlay (juce::Component& overlay)
 {
     auto* runner = overlayRunner != nullptr ? overlayRunner : static_cast<OverlayRunner*> (&modalRunner);
     const juce::ScopedValueSetter<int> open (overlaysOpen, overlaysOpen + 1);
+
+    // Quit and full screen act over every overlay, before the overlay sees their keys.
+    std::optional<ApplicationKeys> applicationKeys;
+
+    if (commandManager != nullptr)
+        overlay.addKeyListener (&applicationKeys.emplace (*commandManager));
+
     runner->run (*this, overlay);
+
+    if (applicationKeys)
+        overlay.removeKeyListener (&*applicationKeys);
 
     if (listener != nullptr)
         listener->overlayClosed (overlay);

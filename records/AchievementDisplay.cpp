@@ -42,7 +42,8 @@ void AchievementDisplay::paint (juce::Graphics& g)
 
 bool AchievementDisplay::keyPressed (const juce::KeyPress& key)
 {
-    if (key.getKeyCode() == juce::KeyPress::spaceKey)
+    // Escape closes it too, as it does any window of this kind.
+    if (key.getKeyCode() == juce::KeyPress::spaceKey || key.getKeyCode() == juce::KeyPress::escapeKey)
         exitModalState (0);
 
     return true;

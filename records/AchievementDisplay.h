@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** Lists every counter of the game with its total, in columns of 24; space closes it. */
+/** Lists every counter of the game with its total, in columns of 24; space or Escape closes it. */
 class AchievementDisplay final : public juce::Component
 {
 public:

@@ -463,3 +463,30 @@ waitForWindowGone()
 
     fail "$what (the window \"$title\" was still there after 10 s)"
 }
+
+# goToMode WHERE: from the title just shown, to one of the game's modes or overlays: title,
+# name-entry, story, play, rucksack, key-setup (k on the title), game-over (the tutorial played
+# to its end) or achievements (a on the game-over page). The name typed is "Mo".
+goToMode()
+{
+    case "$1" in
+        title) ;;
+        name-entry) press space ;;
+        story) goToMode name-entry; settle; typeText "Mo"; press Return ;;
+        play) goToMode story; settle; press space ;;
+        rucksack) goToMode play; settle; press i ;;
+        key-setup) press k ;;
+        game-over)
+            press t
+            settle
+            press b b b j j j
+            settle
+            press shift+period
+            settle
+            press shift+comma
+            ;;
+        achievements) goToMode game-over; settle; press a ;;
+        *) fail "goToMode: no mode $1" ;;
+    esac
+    settle 1
+}
