@@ -75,6 +75,8 @@ void StupidWindow::setFullScreenMode (bool shouldFillScreen)
     if (shouldFillScreen == isFullScreenMode() || getPeer() == nullptr)
         return;
 
+    juce::Component::SafePointer<juce::Component> focused (juce::Component::getCurrentlyFocusedComponent());
+
     // The framework sizes the window to the screen and puts it back where it was afterwards
     // (the place is kept here too, to be remembered when the game ends in full screen); the
     // window manager, where there is one, is asked to drop the title bar and the panels.
@@ -90,7 +92,21 @@ void StupidWindow::setFullScreenMode (bool shouldFillScreen)
         juce::Desktop::getInstance().setKioskModeComponent (nullptr, false);
     }
 
-    getPanel().grabKeyboardFocus();
+    giveKeysBack (focused.getComponent());
+}
+
+void StupidWindow::giveKeysBack (juce::Component* focused)
+{
+    // An open overlay keeps the keys (in its name field or list, where they were), so that it
+    // stays open and answers as before; otherwise they go to the game.
+    auto* modal = juce::Component::getCurrentlyModalComponent();
+
+    if (modal == nullptr || ! isParentOf (modal))
+        getPanel().grabKeyboardFocus();
+    else if (focused != nullptr && (focused == modal || modal->isParentOf (focused)) && focused->isShowing())
+        focused->grabKeyboardFocus();
+    else
+        modal->grabKeyboardFocus();
 }
 
 void StupidWindow::restorePlacement (const WindowSettings& stored)

@@ -41,6 +41,7 @@ public:
     static void loadKeyMappings (juce::KeyPressMappingSet& mappings);
 
 private:
+    void giveKeysBack (juce::Component* focused);
     void restorePlacement (const WindowSettings& stored);
     void savePlacement();
 
