@@ -37,6 +37,18 @@ void SetupKeys::paint (juce::Graphics& g)
     g.drawSingleLineText ("(mouse is active)", 10, 25);
 }
 
+bool SetupKeys::keyPressed (const juce::KeyPress& key)
+{
+    if (key == juce::KeyPress::returnKey)
+        buttonClicked (&okButton);
+    else if (key == juce::KeyPress::escapeKey)
+        buttonClicked (&cancelButton);
+    else
+        return false;
+
+    return true;
+}
+
 void SetupKeys::restoreFromFile (juce::KeyPressMappingSet& mappingSet)
 {
     // A file that cannot be read, or is not a key-mapping document, leaves the keys alone and

@@ -4,7 +4,8 @@
 
 /** The key setup over the map area: the framework's key-mapping editor with "Ok", which keeps
     the changes and stores them in "Keys.mappings", and "Cancel", which reloads the keys stored
-    there. */
+    there. As in any dialog, Return is "Ok" and Escape is "Cancel" (while the editor's own dialog
+    waits for a new key, every key goes to that dialog instead). */
 class SetupKeys final : public juce::Component, public juce::Button::Listener
 {
 public:
@@ -12,6 +13,7 @@ public:
     ~SetupKeys() override;
 
     void paint (juce::Graphics& g) override;
+    bool keyPressed (const juce::KeyPress& key) override;
     void buttonClicked (juce::Button* button) override;
 
     juce::TextButton& getOkButton() { return okButton; }

@@ -3,8 +3,9 @@
 # behind it.
 #
 #   1. k on the title opens the key setup.
-#   2. t (the tutorial on the title), space (name entry on the title), a name typed with Return
-#      and j are pressed while it is open.
+#   2. t (the tutorial on the title), space (name entry on the title), a name typed and j are
+#      pressed while it is open. (Return and Escape are the setup's own Ok and Cancel; see
+#      setup-keys-keyboard.sh.)
 #   3. The setup's Ok closes it: the window must show the title exactly as before, so no game or
 #      tutorial was started, and alt+q must still quit at once.
 #
@@ -30,7 +31,6 @@ settle
 press space
 settle
 typeText "Ghost"
-press Return
 settle
 press j
 settle 1.5
