@@ -225,13 +225,29 @@ void MapView::drawHints (juce::Graphics& g, juce::ApplicationCommandManager& com
 {
     auto px = engine.player.x, py = engine.player.y;
 
-    g.setColour (juce::Colours::white);
-    g.setFont (juce::Font (16.0f, juce::Font::bold));
+    const juce::Font font (16.0f, juce::Font::bold);
+    g.setFont (font);
 
     auto drawKeyOf = [&] (int command, int x, int y)
     {
         auto keys = commands.getKeyMappings()->getKeyPressesAssignedToCommand (command);
         auto text = (keys.isEmpty() ? juce::KeyPress() : keys.getFirst()).getTextDescription();
+
+        // A dark outline one pixel wide round the white letters, so that they read on any
+        // picture beneath: the beige sign, its post, the wanderer. It is drawn as a path, so it
+        // stays one pixel of the game wide at every scale. It follows the letters as drawText
+        // places them, and the white text is drawn as it always was.
+        juce::GlyphArrangement glyphs;
+        glyphs.addCurtailedLineOfText (font, text, 0.0f, 0.0f, (float) cellSize, false);
+        glyphs.justifyGlyphs (0, glyphs.getNumGlyphs(), (float) (x * cellSize), (float) (y * cellSize),
+                              (float) cellSize, (float) cellSize, juce::Justification::centred);
+        juce::Path outline;
+        glyphs.createPath (outline);
+        g.setColour (juce::Colours::black.withAlpha (0.85f));
+        g.strokePath (outline,
+                      juce::PathStrokeType (2.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+
+        g.setColour (juce::Colours::white);
         g.drawText (text, x * cellSize, y * cellSize, cellSize, cellSize, juce::Justification::centred, false);
     };
 
