@@ -135,6 +135,44 @@ void StupidWindow::savePlacement()
 
 void StupidWindow::closeButtonPressed() { juce::JUCEApplication::quit(); }
 
+void StupidWindow::moved()
+{
+    juce::DialogWindow::moved();
+    keepInsideMinimum();
+}
+
+void StupidWindow::resized()
+{
+    juce::DialogWindow::resized();
+    keepInsideMinimum();
+}
+
+void StupidWindow::activeWindowStatusChanged()
+{
+    juce::DialogWindow::activeWindowStatusChanged();
+    keepInsideMinimum();
+}
+
+void StupidWindow::keepInsideMinimum()
+{
+    // The framework takes the limits for the whole window, a window manager's frame and title
+    // bar included, and hands them on less the frame. The frame is known only once the window
+    // manager has put it round the window, so the limits grow by it then, and the game's own
+    // area keeps its minimum.
+    auto* peer = getPeer();
+
+    if (peer == nullptr || isFullScreenMode() || getConstrainer() == nullptr)
+        return;
+
+    auto frameSize = peer->getFrameSizeIfPresent();
+    auto frame = frameSize ? *frameSize : juce::BorderSize<int>();
+    auto width = minimumWidth + frame.getLeftAndRight(), height = minimumHeight + frame.getTopAndBottom();
+
+    if (getConstrainer()->getMinimumWidth() != width || getConstrainer()->getMinimumHeight() != height)
+        setResizeLimits (width, height, WindowSettings::largestSide + frame.getLeftAndRight(),
+                         WindowSettings::largestSide + frame.getTopAndBottom());
+}
+
 void StupidWindow::saveKeyMappings (juce::KeyPressMappingSet& mappings)
 {
     if (auto xml = mappings.createXml (true))

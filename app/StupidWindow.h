@@ -20,6 +20,9 @@ public:
     ~StupidWindow() override;
 
     void closeButtonPressed() override;
+    void moved() override;
+    void resized() override;
+    void activeWindowStatusChanged() override;
 
     MainPanel& getPanel();
     ScaledGameView& getView();
@@ -28,7 +31,8 @@ public:
     void setFullScreenMode (bool shouldFillScreen);
     bool isFullScreenMode() const;
 
-    /** The smallest inside the window can be made: the game at 80 %, still readable. */
+    /** The smallest inside the window can be made: the game at 80 %, still readable. Under a
+        window manager its frame and title bar come on top. */
     static constexpr int minimumWidth = 640;
     static constexpr int minimumHeight = 480;
 
@@ -42,6 +46,7 @@ public:
 
 private:
     void giveKeysBack (juce::Component* focused);
+    void keepInsideMinimum();
     void restorePlacement (const WindowSettings& stored);
     void savePlacement();
 
