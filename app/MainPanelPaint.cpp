@@ -101,7 +101,24 @@ void MainPanel::paintStatusPanel (juce::Graphics& g)
         g.drawSingleLineText (value, bold.getStringWidth (label) + x + 5, baseline);
     };
 
-    drawPair (player.name, player.title, 10, top + 22);
+    // A name too long for the panel is cut with an ellipsis where it is shown, and only there,
+    // so that its title still fits inside the frame.
+    auto shownName = player.name;
+    auto room = (float) (MapView::width - 20 - 5) - plain.getStringWidthFloat (player.title);
+
+    if (bold.getStringWidthFloat (shownName) > room)
+    {
+        int fits = 0;
+
+        for (int step = juce::nextPowerOfTwo (shownName.length()); step > 0; step /= 2)
+            if (fits + step <= shownName.length()
+                && bold.getStringWidthFloat (shownName.substring (0, fits + step).trimEnd() + "...") <= room)
+                fits += step;
+
+        shownName = shownName.substring (0, fits).trimEnd() + "...";
+    }
+
+    drawPair (shownName, player.title, 10, top + 22);
     drawPair ("Health:", juce::String (player.health) + " (" + juce::String (player.maxHealth) + ")", 10, top + 46);
     drawPair ("Turn:", juce::String (player.turns), 150, top + 46);
     drawPair ("Level:", juce::String (engine.levelNumber), 275, top + 46);
