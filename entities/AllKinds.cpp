@@ -82,7 +82,7 @@ void registerDrinksAndFood()
 void registerWeaponsToolsAndGuns()
 {
     // clang-format off
-    item<ClawHammer>();             item<Mallet>();                 item<Sledgehammer>();
+    item<Hammer>();                 item<Mallet>();                 item<Sledgehammer>();
     item<IndustrialGirder>();       item<SharpKnife>();             item<ButterKnife>();
     item<ButcherKnife>();           item<KitchenKnife>();           item<UpsideDownKnife>();
     item<Spade>();                  item<PointyStick>();            item<Pencil>();

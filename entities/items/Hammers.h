@@ -16,7 +16,7 @@ inline constexpr WeaponRow sledgehammer { { "Sledgehammer", "Hammer", 0.8f, " br
                                           "hammer", Combat::Damage::upTo (19), 18, "Not yet...", true };
 } // namespace ItemRows
 
-using ClawHammer   = Weapon<ItemRows::clawHammer>;
+using Hammer       = Weapon<ItemRows::clawHammer>;
 using Mallet       = Weapon<ItemRows::mallet>;
 using Sledgehammer = Weapon<ItemRows::sledgehammer>;
 // clang-format on

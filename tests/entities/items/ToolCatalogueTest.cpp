@@ -31,7 +31,7 @@ const std::vector<KindRow>& catalogue()
 {
     static const std::vector<KindRow> rows {
         // clang-format off
-        { make<ClawHammer>(),           "Claw Hammer",                  "Hammer",      0.8f,   200, " broke.",                       false, true },
+        { make<Hammer>(),               "Claw Hammer",                  "Hammer",      0.8f,   200, " broke.",                       false, true },
         { make<Mallet>(),               "Mallet",                       "Hammer",      0.8f,   200, " broke.",                       false, true },
         { make<Sledgehammer>(),         "Sledgehammer",                 "Hammer",      0.8f,   200, " broke.",                       false, true },
         { make<IndustrialGirder>(),     "Girder",                       "Girder",      1.0f,   100, " is all gone.",                 true,  true },
@@ -115,7 +115,7 @@ TEST_F (ToolCatalogue, KnowingOneItemKnowsItsWholeKindAndNoOther)
 
     EXPECT_EQ (second.shownName(), "Mallet");
     EXPECT_EQ (lookalike.shownName(), "Hammer");
-    EXPECT_EQ (ClawHammer().shownName(), "Hammer");
+    EXPECT_EQ (Hammer().shownName(), "Hammer");
 }
 
 TEST_F (ToolCatalogue, TheRegistryKnowsEveryKindTheGameMakesInCatalogueOrderByItsShownName)
@@ -160,7 +160,7 @@ TEST_F (ToolCatalogue, TheRegistryKnowsEveryKindTheGameMakesInCatalogueOrderByIt
         EXPECT_EQ (typeid (*made), typeid (*model));
     }
 
-    EXPECT_EQ (createByName (items, "ClawHammer"), nullptr);
+    EXPECT_EQ (createByName (items, "Hammer"), nullptr);
     EXPECT_EQ (createByName (items, "BrokenOmniwhacker"), nullptr);
 }
 

@@ -25,7 +25,7 @@ const std::vector<ItemCase>& itemCases()
 {
     static const std::vector<ItemCase> cases {
         // clang-format off
-        { "Claw Hammer",           make<ClawHammer>(),          "Not yet..." },
+        { "Claw Hammer",           make<Hammer>(),              "Not yet..." },
         { "Mallet",                make<Mallet>(),              "Not yet..." },
         { "Sledgehammer",          make<Sledgehammer>(),        "Not yet..." },
         { "Girder",                make<IndustrialGirder>(),    "Nope..." },

@@ -137,7 +137,7 @@ TEST_F (ToolExamining, AKnownItemIsSimplyNamedAgain)
 TEST_F (ToolExamining, WornGlassesIdentifyThreeItemsAndThenNothingAtAll)
 {
     auto* glasses = wornGlasses();
-    MakeItem kinds[] = { make<Mallet>(), make<Raygun>(), make<BigBat>(), make<ClawHammer>() };
+    MakeItem kinds[] = { make<Mallet>(), make<Raygun>(), make<BigBat>(), make<Hammer>() };
     juce::Array<Item*> items;
 
     for (auto& kind : kinds)
@@ -298,7 +298,7 @@ TEST_F (ToolExamining, TheBigBatMakesTheWandererForgetEveryKindHeCarriesFromTheL
     carry (new standIn::Gold());
     auto* mallet = carryNew<Mallet> (true);
     auto* raygun = carryNew<Raygun> (true);
-    auto* hammer = carryNew<ClawHammer> (false);
+    auto* hammer = carryNew<Hammer> (false);
     auto* glass = carryNew<MagnifyingGlass>();
     carry (new standIn::Coal());
     auto* bat = carryNew<BigBat> (true);

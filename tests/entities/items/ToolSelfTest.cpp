@@ -28,7 +28,7 @@ const std::vector<SelfCase>& selfCases()
 {
     static const std::vector<SelfCase> cases {
         // clang-format off
-        { "Claw Hammer",         make<ClawHammer>(),          false, { "You hammer yourself with the Hammer.  Ow!" },                         15,  1 },
+        { "Claw Hammer",         make<Hammer>(),              false, { "You hammer yourself with the Hammer.  Ow!" },                         15,  1 },
         { "Mallet",              make<Mallet>(),              true,  { "You hammer yourself with the Mallet.  Ow!" },                         12,  1 },
         { "Sledgehammer",        make<Sledgehammer>(),        true,  { "You hammer yourself with the Sledgehammer.  Ow!" },                   18,  1 },
         { "Girder",              make<IndustrialGirder>(),    false, { "You hit yourself with the Girder..." },                               20,  1 },

@@ -44,7 +44,7 @@ const std::vector<StrikeCase>& strikeCases()
 {
     static const std::vector<StrikeCase> cases {
         // clang-format off
-        upTo ("Claw Hammer",           make<ClawHammer>(),          false, "",                 "You hammer the Orc with the Hammer...",        16, 1),
+        upTo ("Claw Hammer",           make<Hammer>(),              false, "",                 "You hammer the Orc with the Hammer...",        16, 1),
         upTo ("Mallet",                make<Mallet>(),              true,  "",                 "You hammer the Orc with the Mallet...",        13, 1),
         upTo ("Sledgehammer",          make<Sledgehammer>(),        true,  "",                 "You hammer the Orc with the Sledgehammer...",  19, 1),
         { "Girder", make<IndustrialGirder>(), false, "", "You hit the Orc with the Girder...", 21, 0, false, 1 },
@@ -154,7 +154,7 @@ TEST_F (ToolOnMonster, TheStrengthBonusIsAWholeTwelfthOfStrengthAndADrawOnceItEx
 TEST_F (ToolOnMonster, AStrongWandererDrawsTheBonusBeforeTheWeaponsOwnDamage)
 {
     player().strength = 24;
-    auto* hammer = carryNew<ClawHammer> (true);
+    auto* hammer = carryNew<Hammer> (true);
     TestMonster orc ("Orc", {}, 100);
     scriptThen ({ 2, 15 });
 

@@ -14,7 +14,7 @@ namespace toolTests
 {
 void forgetEveryToolKind()
 {
-    for (auto& maker : { make<ClawHammer>(),
+    for (auto& maker : { make<Hammer>(),
                          make<Mallet>(),
                          make<Sledgehammer>(),
                          make<SharpKnife>(),

@@ -246,7 +246,7 @@ TEST_F (ToolZapping, AWhackerHitsEveryCreatureOnTheLevelInTurnWhereverItIsAimed)
 
 TEST_F (ToolZapping, SomethingThatIsNoGunCannotBeZappedAndKeepsItsUses)
 {
-    auto* hammer = carryNew<ClawHammer> (true);
+    auto* hammer = carryNew<Hammer> (true);
     creature ('a').announceActs = true;
 
     engine->zapItem (3, hammer);
