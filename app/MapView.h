@@ -43,6 +43,7 @@ private:
 
     void drawCell (juce::Graphics& g, const Tiles& tiles, int x, int y);
     void drawUnknownCell (juce::Graphics& g, const Tiles& tiles, int x, int y);
+    void drawCreatures (juce::Graphics& g);
     void drawHints (juce::Graphics& g, juce::ApplicationCommandManager& commands);
     static void drawInCell (juce::Graphics& g, const juce::Image& image, int x, int y);
 

@@ -5,6 +5,7 @@
 #include "app/SetupKeys.h"
 #include "engine/GameClock.h"
 #include "engine/GameRandom.h"
+#include "engine/MessageLog.h"
 #include "records/EnterNameScreen.h"
 #include "records/UserFolder.h"
 
@@ -122,11 +123,29 @@ bool RecordingPlayer::playOutsideOverlay (const RecordingEntry& entry)
 
 void RecordingPlayer::paintFrames (int count)
 {
+    // A paint may take one waiting message off the log, and the story page's narrator blinks
+    // every other paint; nothing else in the game changes by painting. A paint that takes no
+    // message is followed by others that take none (only a tick or a command changes that), so
+    // after a few such paints each further one would draw what the one two before drew: the rest
+    // of a long run shows those two frames in turn without drawing them again.
+    auto& log = MessageLog::getInstance();
+    int paintsTakingNothing = 0;
+
     for (int i = 0; i < count; ++i)
     {
+        std::swap (frame, otherFrame);
+
+        if (paintsTakingNothing < 3)
         {
-            juce::Graphics g (frame);
-            panel->paintEntireComponent (g, true);
+            auto waiting = log.pendingCount();
+
+            {
+                juce::Graphics g (frame);
+                panel->paintEntireComponent (g, true);
+            }
+
+            paintsTakingNothing = log.pendingCount() == waiting ? paintsTakingNothing + 1 : 0;
+            ++framesDrawn;
         }
 
         ++framesPainted;

@@ -33,6 +33,10 @@ public:
     /** The last frame painted, 800 x 600. */
     const juce::Image& getFrame() const { return frame; }
     int getFramesPainted() const { return framesPainted; }
+
+    /** The frames actually drawn: a long run of paints that change nothing draws only its first
+        few and shows them again. */
+    int getFramesDrawn() const { return framesDrawn; }
     int getCommandsPlayed() const { return commandsPlayed; }
 
     const juce::StringArray& getProblems() const { return problems; }
@@ -55,7 +59,9 @@ private:
     juce::ApplicationCommandManager* commands = nullptr;
     size_t position = 0;
     juce::Image frame { juce::Image::ARGB, 800, 600, true };
+    juce::Image otherFrame { juce::Image::ARGB, 800, 600, true };
     int framesPainted = 0;
+    int framesDrawn = 0;
     int commandsPlayed = 0;
     juce::StringArray problems;
 };

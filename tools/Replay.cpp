@@ -17,6 +17,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <unistd.h>
 
 namespace
@@ -178,6 +179,112 @@ bool isSkipped (const juce::String& line)
     auto trimmed = line.trim();
     return trimmed.isEmpty() || trimmed.startsWithChar ('#');
 }
+
+/** The script's entries, one at a time: from the command line's arguments, or read from a file
+    line by line as they are needed, so that a long script is never held whole. */
+class ScriptSource
+{
+public:
+    explicit ScriptSource (const juce::StringArray& arguments) : lines (arguments) {}
+    explicit ScriptSource (const juce::File& scriptFile) : file (scriptFile), fromFile (true) {}
+
+    /** Goes back to the first entry; false when the file cannot be read. */
+    bool rewind()
+    {
+        lineNumber = 0;
+
+        if (! fromFile)
+            return true;
+
+        stream.reset();
+        auto fileStream = std::make_unique<juce::FileInputStream> (file);
+
+        if (! fileStream->openedOk())
+            return false;
+
+        stream = std::make_unique<juce::BufferedInputStream> (fileStream.release(), 1 << 16, true);
+        return true;
+    }
+
+    /** The next line that is an entry, with its line number; false after the last. */
+    bool next (juce::String& line, int& number)
+    {
+        while (readLine (line))
+        {
+            if (! isSkipped (line))
+            {
+                number = lineNumber;
+                return true;
+            }
+        }
+
+        return false;
+    }
+
+private:
+    bool readLine (juce::String& line)
+    {
+        if (! fromFile)
+        {
+            if (lineNumber >= lines.size())
+                return false;
+
+            line = lines[lineNumber++];
+            return true;
+        }
+
+        if (stream == nullptr || stream->isExhausted())
+            return false;
+
+        line = stream->readNextLine();
+
+        // A byte order mark at the start of the file is no part of the first entry.
+        if (lineNumber++ == 0 && line.startsWithChar (juce::juce_wchar (0xfeff)))
+            line = line.substring (1);
+
+        return true;
+    }
+
+    juce::StringArray lines;
+    juce::File file;
+    bool fromFile = false;
+    std::unique_ptr<juce::InputStream> stream;
+    int lineNumber = 0;
+};
+
+/** The entries of a script as steps, one step read ahead. */
+class StepReader
+{
+public:
+    explicit StepReader (ScriptSource& scriptSource) : source (scriptSource) { advance(); }
+
+    bool hasStep() const { return ready; }
+    const Step& peek() const { return step; }
+
+    Step take()
+    {
+        auto taken = step;
+        advance();
+        return taken;
+    }
+
+private:
+    void advance()
+    {
+        juce::String line;
+        int number = 0;
+        step = {};
+        ready = source.next (line, number);
+
+        // The script was checked whole before the game started; this reads it again.
+        if (ready)
+            parseStep (line, step);
+    }
+
+    ScriptSource& source;
+    Step step;
+    bool ready = false;
+};
 
 juce::String statusOf (MainPanel& panel)
 {
@@ -513,47 +620,65 @@ int run (int argc, char* argv[])
     if (watch)
         return usageError ("--watch shows a recording: give it one with --recording FILE");
 
+    std::unique_ptr<ScriptSource> script;
+    juce::TemporaryFile standardInput;
+
     if (commandsPath.isNotEmpty())
     {
         if (! lines.isEmpty())
             return usageError ("give the commands either with --commands or as arguments, not both");
 
+        auto file = juce::File::getCurrentWorkingDirectory().getChildFile (commandsPath);
+
+        // Standard input is kept in a temporary file, since the script is read twice.
         if (commandsPath == "-")
         {
+            file = standardInput.getFile();
+            juce::FileOutputStream out (file);
             std::string line;
 
-            while (std::getline (std::cin, line))
-                lines.add (juce::String (juce::CharPointer_UTF8 (line.c_str())));
+            while (out.openedOk() && std::getline (std::cin, line))
+                out << juce::String (juce::CharPointer_UTF8 (line.c_str())) << "\n";
+
+            out.flush();
+
+            if (! out.openedOk() || out.getStatus().failed())
+                return usageError ("cannot keep the script from standard input in " + file.getFullPathName());
         }
-        else
+        else if (! file.existsAsFile())
         {
-            auto file = juce::File::getCurrentWorkingDirectory().getChildFile (commandsPath);
+            return usageError ("cannot read the script " + commandsPath);
+        }
 
-            if (! file.existsAsFile())
-                return usageError ("cannot read the script " + commandsPath);
+        script = std::make_unique<ScriptSource> (file);
+    }
+    else
+    {
+        script = std::make_unique<ScriptSource> (lines);
+    }
 
-            file.readLines (lines);
+    // The whole script is checked before the game starts, so a typo never leaves half a replay.
+    if (! script->rewind())
+        return usageError ("cannot read the script " + commandsPath);
+
+    {
+        juce::String line;
+        int lineNumber = 0;
+
+        while (script->next (line, lineNumber))
+        {
+            Step step;
+            auto error = parseStep (line, step);
+
+            if (error.isNotEmpty())
+                return usageError (
+                    (commandsPath.isNotEmpty() ? commandsPath + ":" + juce::String (lineNumber) + ": " : juce::String())
+                    + error);
         }
     }
 
-    // The whole script is read before the game starts, so a typo never leaves half a replay.
-    std::vector<Step> steps;
-
-    for (int i = 0; i < lines.size(); ++i)
-    {
-        if (isSkipped (lines[i]))
-            continue;
-
-        Step step;
-        auto error = parseStep (lines[i], step);
-
-        if (error.isNotEmpty())
-            return usageError (
-                (commandsPath.isNotEmpty() ? commandsPath + ":" + juce::String (i + 1) + ": " : juce::String())
-                + error);
-
-        steps.push_back (step);
-    }
+    if (! script->rewind())
+        return usageError ("cannot read the script " + commandsPath);
 
     HomeFolder home;
 
@@ -622,28 +747,28 @@ int run (int argc, char* argv[])
         if (panel.getMessageLine().isNotEmpty() || showStatus)
             printLine ("(start)");
 
-        size_t i = 0;
+        StepReader steps (*script);
 
-        while (i < steps.size())
+        auto queueAnswer = [&runner] (const Step& answer)
         {
-            auto queueAnswer = [&runner] (const Step& answer)
-            {
-                if (answer.kind == Step::chooseKey)
-                    runner.addKey (answer.key);
-                else
-                    runner.addName (answer.text);
-            };
+            if (answer.kind == Step::chooseKey)
+                runner.addKey (answer.key);
+            else
+                runner.addName (answer.text);
+        };
 
-            if (steps[i].kind != Step::command)
+        while (steps.hasStep())
+        {
+            auto step = steps.take();
+
+            if (step.kind != Step::command)
             {
-                queueAnswer (steps[i++]);
+                queueAnswer (step);
                 continue;
             }
 
-            auto& step = steps[i++];
-
-            while (i < steps.size() && steps[i].kind != Step::command)
-                queueAnswer (steps[i++]);
+            while (steps.hasStep() && steps.peek().kind != Step::command)
+                queueAnswer (steps.take());
 
             panel.perform (step.commandId);
 
@@ -661,8 +786,8 @@ int run (int argc, char* argv[])
         {
             int notRun = 0;
 
-            for (; i < steps.size(); ++i)
-                if (steps[i].kind == Step::command)
+            for (; steps.hasStep(); steps.take())
+                if (steps.peek().kind == Step::command)
                     ++notRun;
 
             if (notRun > 0)
