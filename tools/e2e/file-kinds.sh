@@ -8,9 +8,11 @@
 #   file-kinds.sh GAME_BINARY [ARTEFACTS]
 #
 # The kinds: a pipe (opening it for reading would wait for ever), a link to /dev/zero (it says
-# it is empty and never ends), a folder with a file in it, a link to nothing, and a file that
-# cannot be read. A superuser reads anything, so the game runs without the capabilities that
-# let it. The last game's lev*.lev are deleted by every new game: for those, gone is kept too.
+# it is empty and never ends), a folder with a file in it, a link to nothing, a file that
+# cannot be read, and a link to a sound file kept elsewhere (read and written through, and still
+# a link). A superuser reads anything, so the game runs without the capabilities that let it.
+# The last game's lev*.lev are deleted by every new game, and bones are met once: for those,
+# gone is kept too.
 set -u
 source "$(dirname "$0")/lib.sh"
 
@@ -29,8 +31,8 @@ if [ "$(id -u)" = 0 ]; then
 fi
 
 # clang-format off
-files="high.score Keys.mappings Window.settings lev1.lev lev2.lev lev1.bon lev2.bon records"
-kinds="pipe zero-link folder dangling-link unreadable"
+files=${VUSKO_FILES:-high.score Keys.mappings Window.settings lev1.lev lev2.lev lev1.bon lev2.bon records}
+kinds=${VUSKO_KINDS:-pipe zero-link folder dangling-link unreadable link}
 # clang-format on
 
 # The user folder as a player who has played before has it.
@@ -49,6 +51,18 @@ fillFolder()
     cp -a "$folder" "$work/before"
 }
 
+# goodCopy NAME PATH: a sound file (or folder) of that name's kind at PATH.
+goodCopy()
+{
+    case "$1" in
+        high.score) printf '\x40\x42\x0f\x00Keeper\x00' > "$2" ;;
+        Keys.mappings) printf '<?xml version="1.0" encoding="UTF-8"?>\n\n<KEYMAPPINGS basedOnDefaults="1"/>\n' > "$2" ;;
+        Window.settings) cp "$work/before/Window.settings" "$2" ;;
+        records) cp -a "$work/before/records" "$2" ;;
+        *) cp "$sourceDir/fuzz/corpus/LevelFile/seed-level1-seed1.lev" "$2" ;;
+    esac
+}
+
 # makeKind KIND PATH: puts the thing under test at PATH.
 makeKind()
 {
@@ -63,6 +77,13 @@ makeKind()
             echo "keep me" > "$path/inside"
             ;;
         dangling-link) ln -s "$work/nowhere/at-all" "$path" ;;
+        link)
+            rm -rf "$work/elsewhere"
+            mkdir -p "$work/elsewhere"
+            goodCopy "$(basename "$path")" "$work/elsewhere/$(basename "$path")"
+            touch -h -d 2001-01-01 "$work/elsewhere/$(basename "$path")"
+            ln -s "$work/elsewhere/$(basename "$path")" "$path"
+            ;;
         unreadable)
             if [ "$path" = "$folder/records" ]; then
                 mkdir -p "$path"
@@ -85,6 +106,17 @@ isKind()
         zero-link) [ -L "$path" ] && [ "$(readlink "$path")" = /dev/zero ] ;;
         folder) [ -d "$path" ] && [ ! -L "$path" ] && [ "$(cat "$path/inside")" = "keep me" ] ;;
         dangling-link) [ -L "$path" ] && [ "$(readlink "$path")" = "$work/nowhere/at-all" ] ;;
+        link)
+            local target="$work/elsewhere/$(basename "$path")"
+            [ -L "$path" ] && [ "$(readlink "$path")" = "$target" ] || return 1
+            case "$(basename "$path")" in
+                # Both are saved as the game closes: through the link, so the file there is new.
+                Keys.mappings) grep -q '<KEYMAPPINGS' "$target" && [ "$target" -nt "$work/before/high.score" ] ;;
+                Window.settings) grep -q '<VuskoWindow' "$target" && [ "$target" -nt "$work/before/high.score" ] ;;
+                records) [ -f "$target/2020-01-01_00-00-00.txt" ] && ls "$target"/*.recording | grep -qv 2020-01-01 ;;
+                *) [ -f "$target" ] ;;
+            esac
+            ;;
         unreadable)
             if [ -d "$path" ]; then
                 chmod 755 "$path" && diff -r "$work/before/records" "$path" > /dev/null
@@ -157,9 +189,9 @@ checkKept()
         return 0
     fi
 
-    case "$name" in
-        *.lev) [ -e "$path" ] && [ ! -f "$path" ] && fail "$case: $name is something else now" ;;
-        *) fail "$case: $name is gone ($(ls -a "$folder" | tr '\n' ' '))" ;;
+    case "$name:$kind" in
+        *.lev:* | *.bon:link) [ -e "$path" ] && fail "$case: $name is something else now" ;;
+        *) fail "$case: $name is gone or changed ($(ls -a "$folder" | tr '\n' ' '))" ;;
     esac
 }
 
