@@ -45,9 +45,13 @@ UntrustedFile::Problem UntrustedFile::readBytes (const juce::File& file, juce::i
     auto path = file.getFullPathName().toRawUTF8();
     struct stat info;
 
-    // A link that leads nowhere is no file.
+    // A link that leads nowhere is no file, and a folder in the way is left alone: it is the
+    // player's, and a save in its place says so.
     if (stat (path, &info) != 0)
         return errno == ENOENT || errno == ENOTDIR ? Problem::missing : Problem::unreadable;
+
+    if (S_ISDIR (info.st_mode))
+        return Problem::missing;
 
     // Opened without waiting: a pipe by that name would otherwise block the game until someone
     // writes to it. What is opened is then asked what it is, so nothing can be swapped in between.

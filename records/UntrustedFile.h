@@ -12,9 +12,9 @@ public:
     enum class Problem
     {
         none,
-        missing,    // no file of that name, or a link to nothing
+        missing,    // no file of that name, a link to nothing, or a folder in the way
         unreadable, // there, but it cannot be opened or read (permissions, an I/O error)
-        notAFile,   // a folder, a pipe, a device or a socket by that name
+        notAFile,   // a pipe, a device or a socket by that name
         tooLarge,   // larger than anything the game writes, by far
         notUtf8,    // text that is not valid UTF-8, or holds a zero byte
         malformed,  // not well-formed XML

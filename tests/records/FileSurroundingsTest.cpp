@@ -57,7 +57,7 @@ TEST (FileSurroundings, ReadingNeverWaitsNorReadsWithoutEnd)
     const std::vector<Case> cases {
         { "a pipe nobody writes to", [] (auto& f) { ASSERT_EQ (mkfifo (pathOf (f), 0644), 0); }, UntrustedFile::Problem::notAFile },
         { "a link to /dev/zero",     [] (auto& f) { ASSERT_EQ (symlink ("/dev/zero", pathOf (f)), 0); }, UntrustedFile::Problem::notAFile },
-        { "a folder",                [] (auto& f) { f.getChildFile ("inside").create(); }, UntrustedFile::Problem::notAFile },
+        { "a folder",                [] (auto& f) { f.getChildFile ("inside").create(); }, UntrustedFile::Problem::missing },
         { "a link to nothing",       [] (auto& f) { ASSERT_EQ (symlink ("nowhere/at/all", pathOf (f)), 0); }, UntrustedFile::Problem::missing },
         { "a link in a circle",      [] (auto& f) { ASSERT_EQ (symlink (pathOf (f), pathOf (f)), 0); }, UntrustedFile::Problem::unreadable },
         { "a link to a file",        [] (auto& f) { ASSERT_EQ (symlink ("good", pathOf (f)), 0); }, UntrustedFile::Problem::none },
@@ -92,7 +92,7 @@ TEST (FileSurroundings, AFileThatCannotBeReadIsUnreadable)
         });
 }
 
-TEST (FileSurroundings, AFolderNamedLikeTheRecordIsKeptAsideWholeAndTheRecordSaved)
+TEST (FileSurroundings, AFolderNamedLikeTheRecordStaysAndItsSavesSaySoOnce)
 {
     auto file = CounterManager::getHighScoreFile();
     ASSERT_TRUE (file.createDirectory());
@@ -103,13 +103,13 @@ TEST (FileSurroundings, AFolderNamedLikeTheRecordIsKeptAsideWholeAndTheRecordSav
     counters.reset();
     counters.add ("Walked", 5);
     counters.updateHighScore ("Ann");
+    counters.add ("Walked", 5);
+    counters.updateHighScore ("Ann");
 
-    auto kept = getUserFolder().findChildFiles (juce::File::findDirectories, false, "high.score.not-a-file-*");
-    ASSERT_EQ (kept.size(), 1) << errors.text();
-    EXPECT_EQ (kept[0].getChildFile ("inside").loadFileAsString(), "mine");
-    EXPECT_EQ (errors.text(), "Vusko: " + file.getFullPathName().toStdString() + " is not-a-file; kept it as "
-                                  + kept[0].getFileName().toStdString() + "\n");
-    EXPECT_EQ (readBytes (file), std::vector<unsigned char> ({ 5, 0, 0, 0, 'A', 'n', 'n', 0 }));
+    EXPECT_EQ (errors.text(), "Vusko: cannot save " + file.getFullPathName().toStdString()
+                                  + " (a folder has that name); nothing was replaced\n");
+    EXPECT_EQ (file.getChildFile ("inside").loadFileAsString(), "mine");
+    EXPECT_EQ (counters.getHighScore(), 10) << "kept in memory for the rest of the run";
 }
 
 TEST (FileSurroundings, AFolderInTheWayOfASaveIsSaidOnceAndLeftAlone)
