@@ -7,8 +7,10 @@
 #include "engine/GameClock.h"
 #include "engine/GameRandom.h"
 #include "engine/MessageLog.h"
+#include "records/AppendingFile.h"
 #include "records/CounterManager.h"
 #include "records/EnterNameScreen.h"
+#include "records/UntrustedFile.h"
 #include "records/UserFolder.h"
 
 #include <algorithm>
@@ -65,8 +67,9 @@ GameRecorder::GameRecorder (juce::int64 seed, ClockSource clockSource) : current
         entry.kind = RecordingEntry::file;
         entry.text = file.getFileName();
 
-        if (file.getSize() <= largestFileKept && GameRecording::isSafeFileName (entry.text)
-            && file.loadFileAsData (entry.bytes))
+        // Read as the game reads it: a pipe, a device or anything too large is no file of the game's.
+        if (GameRecording::isSafeFileName (entry.text)
+            && UntrustedFile::readBytes (file, largestFileKept, entry.bytes) == UntrustedFile::Problem::none)
             write (entry);
     }
 }
@@ -175,8 +178,7 @@ void GameRecorder::commandFinished (int)
     if (stream != nullptr && ! recordWritten && (panel->getEngine().gameOver || panel->hasQuit()))
         writeRecord (! panel->getEngine().gameOver);
 
-    if (stream != nullptr)
-        stream->flush();
+    flushFiles();
 }
 
 void GameRecorder::overlayClosed (juce::Component& overlay)
@@ -220,6 +222,10 @@ void GameRecorder::overlayClosed (juce::Component& overlay)
 
 void GameRecorder::timerTicking()
 {
+    // While the disk is full, what waits is tried again now and then, not only at the next key.
+    if ((stream != nullptr && stream->hasPending()) || pendingRecord.isNotEmpty())
+        flushFiles();
+
     followClock();
     countInRun (RecordingEntry::tick);
 }
@@ -271,33 +277,31 @@ void GameRecorder::write (const RecordingEntry& entry) { writeLine (GameRecordin
 
 void GameRecorder::writeLine (const juce::String& line)
 {
-    if (failed || finished)
+    if (finished)
         return;
 
     if (stream == nullptr)
-    {
         buffered << line << "\n";
-        return;
-    }
+    else
+        stream->append (line + "\n");
+}
 
-    if (! stream->writeText (line + "\n", false, false, nullptr))
-    {
-        std::cerr << "Vusko: cannot write the recording " << recordingFile.getFullPathName() << std::endl;
-        failed = true;
-    }
+void GameRecorder::flushFiles()
+{
+    if (stream != nullptr)
+        stream->flush();
+
+    if (pendingRecord.isNotEmpty()
+        && replaceFileAtomically (recordFile,
+                                  juce::MemoryBlock (pendingRecord.toRawUTF8(), pendingRecord.getNumBytesAsUTF8())))
+        pendingRecord = {};
 }
 
 void GameRecorder::startFile()
 {
+    // A folder that cannot be made now (a full disk) is tried again with every flush.
     auto folder = getRecordsFolder();
-
-    if (! folder.createDirectory())
-    {
-        std::cerr << "Vusko: cannot make the folder " << folder.getFullPathName() << "; this game is not recorded"
-                  << std::endl;
-        failed = true;
-        return;
-    }
+    folder.createDirectory();
 
     auto stamp = currentTime().formatted ("%Y-%m-%d_%H-%M-%S");
     recordingFile = folder.getChildFile (stamp + ".recording");
@@ -308,15 +312,7 @@ void GameRecorder::startFile()
         recordingFile = folder.getChildFile (stamp + "_" + juce::String (n) + ".recording");
 
     recordFile = recordingFile.withFileExtension ("txt");
-    stream = std::make_unique<juce::FileOutputStream> (recordingFile);
-
-    if (! stream->openedOk())
-    {
-        std::cerr << "Vusko: cannot write the recording " << recordingFile.getFullPathName() << std::endl;
-        stream.reset();
-        failed = true;
-        return;
-    }
+    stream = std::make_unique<AppendingFile> (recordingFile);
 
     auto start = buffered;
     buffered = {};
@@ -333,8 +329,9 @@ void GameRecorder::writeRecord (bool quit)
     auto text = GameRecord::write (engine, GameRecord::endingOf (engine, quit), deepestLevel, engine.gameOver,
                                    died ? carried : GameRecord::rucksackOf (engine.player));
 
-    if (! replaceFileAtomically (recordFile, juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8())))
-        std::cerr << "Vusko: cannot write the game's record " << recordFile.getFullPathName() << std::endl;
+    // Saving says itself why it failed; the record is saved again with every flush until it is.
+    pendingRecord = text;
+    flushFiles();
 
     keepNewest (getRecordsFolder(), "*.txt", filesKept, recordFile);
 }
@@ -355,7 +352,12 @@ void GameRecorder::finish()
             writeRecord (true);
 
         writeLine ("end " + stateOf (*panel));
-        stream->flush();
+        flushFiles();
+
+        // The last chance: a record that cannot be saved is at least shown.
+        if (pendingRecord.isNotEmpty())
+            std::cerr << "Vusko: the game's record could not be saved; here it is:\n" << pendingRecord << std::endl;
+
         stream.reset();
     }
 

@@ -2,6 +2,7 @@
 
 #include "app/GameRecording.h"
 #include "app/MainPanel.h"
+#include "records/AppendingFile.h"
 
 #include <functional>
 
@@ -9,8 +10,11 @@
 
     - "<date and time>.recording": everything the game needs to play itself again exactly
       (see GameRecording), appended and flushed after every command, so that a crash leaves it
-      up to the crash;
-    - "<date and time>.txt": the game's record (see GameRecord), written whole when the game ends.
+      up to the crash; while the disk cannot take it (full, failing) it waits in memory and is
+      written as soon as the disk can, in order;
+    - "<date and time>.txt": the game's record (see GameRecord), written whole when the game ends,
+      tried again while the game runs when it cannot be saved, and shown on standard error at
+      the close when it never could.
 
     The newest 100 of each are kept, by when they were written, and always the game just
     played. Built before the game panel: it seeds the random source and
@@ -62,6 +66,7 @@ public:
 private:
     void write (const RecordingEntry& entry);
     void writeLine (const juce::String& line);
+    void flushFiles();
     void countInRun (RecordingEntry::Kind kind);
     void endRun();
     void followClock();
@@ -71,7 +76,8 @@ private:
     MainPanel* panel = nullptr;
     juce::ApplicationCommandManager* commands = nullptr;
     juce::String buffered;
-    std::unique_ptr<juce::FileOutputStream> stream;
+    std::unique_ptr<AppendingFile> stream;
+    juce::String pendingRecord;
     juce::File recordingFile, recordFile;
     RecordingEntry run;
     ClockSource currentTime;
@@ -80,5 +86,4 @@ private:
     int deepestLevel = 1;
     bool recordWritten = false;
     bool finished = false;
-    bool failed = false;
 };

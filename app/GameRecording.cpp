@@ -1,5 +1,7 @@
 #include "app/GameRecording.h"
 
+#include "records/UntrustedFile.h"
+
 #include <cerrno>
 #include <cstdlib>
 
@@ -244,27 +246,28 @@ juce::String readLine (const juce::String& line, GameRecording& recording)
 
 bool GameRecording::read (const juce::File& file, GameRecording& recording, juce::String& error)
 {
-    if (file.isDirectory() || ! file.existsAsFile())
-    {
-        error = "there is no file " + file.getFullPathName();
-        return false;
-    }
-
-    if (file.getSize() > maxFileBytes)
-    {
-        error = "the file is larger than any recording (" + juce::String (maxFileBytes / (1024 * 1024)) + " MB)";
-        return false;
-    }
-
+    // Read the careful way, as every file of the user folder: a pipe or a link to a device is
+    // refused without waiting or reading on.
     juce::MemoryBlock bytes;
 
-    if (! file.loadFileAsData (bytes))
+    switch (UntrustedFile::readBytes (file, maxFileBytes, bytes))
     {
-        error = "the file cannot be read";
-        return false;
+        case UntrustedFile::Problem::none: return parse (bytes, recording, error);
+        case UntrustedFile::Problem::missing:
+        case UntrustedFile::Problem::notAFile: error = "there is no file " + file.getFullPathName(); return false;
+        case UntrustedFile::Problem::tooLarge:
+            error = "the file is larger than any recording (" + juce::String (maxFileBytes / (1024 * 1024)) + " MB)";
+            return false;
+        case UntrustedFile::Problem::unreadable:
+        case UntrustedFile::Problem::notUtf8:
+        case UntrustedFile::Problem::malformed:
+        case UntrustedFile::Problem::tooDeep:
+        case UntrustedFile::Problem::tooMany:
+        case UntrustedFile::Problem::wrongKind: break;
     }
 
-    return parse (bytes, recording, error);
+    error = "the file cannot be read";
+    return false;
 }
 
 bool GameRecording::parse (const juce::MemoryBlock& bytes, GameRecording& recording, juce::String& error)

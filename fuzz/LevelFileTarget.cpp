@@ -7,6 +7,7 @@
 #include "fuzz/FuzzHarness.h"
 #include "harness/ScriptedOverlayRunner.h"
 #include "records/LevelStore.h"
+#include "records/UntrustedFile.h"
 #include "records/UserFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
@@ -63,12 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     auto file = getUserFolder().getChildFile ("lev2.lev");
     engine.goUpstairs();
     juce::MemoryBlock written;
-    file.loadFileAsData (written);
+    UntrustedFile::readBytes (file, 64 * 1024 * 1024, written);
 
     engine.goDownstairs();
     LevelStore().saveLevel (engine.level, 7, false);
     juce::MemoryBlock rewritten;
-    getUserFolder().getChildFile ("lev7.lev").loadFileAsData (rewritten);
+    UntrustedFile::readBytes (getUserFolder().getChildFile ("lev7.lev"), 64 * 1024 * 1024, rewritten);
     FuzzHarness::check (written == rewritten, "a level the game wrote reads back unchanged");
 
     FuzzHarness::paint (panel);

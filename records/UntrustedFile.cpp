@@ -1,9 +1,12 @@
 #include "records/UntrustedFile.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <iostream>
 #include <map>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -29,6 +32,7 @@ const char* UntrustedFile::describe (Problem problem)
         case Problem::tooDeep:    return "too-deep";
         case Problem::tooMany:    return "too-many-elements";
         case Problem::wrongKind:  return "wrong-kind";
+        case Problem::notAFile:   return "not-a-file";
             // clang-format on
     }
 
@@ -38,41 +42,79 @@ const char* UntrustedFile::describe (Problem problem)
 UntrustedFile::Problem UntrustedFile::readBytes (const juce::File& file, juce::int64 maxBytes, juce::MemoryBlock& bytes)
 {
     bytes.reset();
-
-    if (! file.existsAsFile())
-        return Problem::missing;
-
-    // A pipe or a device by that name would block the game on opening it, or never end.
+    auto path = file.getFullPathName().toRawUTF8();
     struct stat info;
 
-    if (stat (file.getFullPathName().toRawUTF8(), &info) != 0 || ! S_ISREG (info.st_mode))
+    // A link that leads nowhere is no file, and a folder in the way is left alone: it is the
+    // player's, and a save in its place says so.
+    if (stat (path, &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Problem::missing : Problem::unreadable;
+
+    if (S_ISDIR (info.st_mode))
+        return Problem::missing;
+
+    // Opened without waiting: a pipe by that name would otherwise block the game until someone
+    // writes to it. What is opened is then asked what it is, so nothing can be swapped in between.
+    auto descriptor = open (path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+
+    if (descriptor < 0)
         return Problem::unreadable;
 
-    juce::FileInputStream in (file);
+    auto problem = readOpenFile (descriptor, maxBytes, bytes);
+    close (descriptor);
 
-    if (! in.openedOk())
+    if (problem != Problem::none)
+        bytes.reset();
+
+    return problem;
+}
+
+UntrustedFile::Problem UntrustedFile::readOpenFile (int descriptor, juce::int64 maxBytes, juce::MemoryBlock& bytes)
+{
+    struct stat info;
+
+    // A folder, a pipe, a device (a link to /dev/zero says it is empty and never ends) or a
+    // socket is never the game's file.
+    if (fstat (descriptor, &info) != 0)
         return Problem::unreadable;
 
-    // The size is asked of the open file, and no more than the limit is ever read: a file that
-    // grows meanwhile is still refused, never loaded whole.
-    auto size = in.getTotalLength();
+    if (! S_ISREG (info.st_mode))
+        return Problem::notAFile;
 
-    if (size > maxBytes)
+    if (info.st_size > maxBytes)
         return Problem::tooLarge;
 
-    if (size < 0)
-        return Problem::unreadable;
+    // No more than one byte past the limit is ever read, whatever the size said: a file that
+    // grows meanwhile is refused, never loaded whole.
+    auto limit = (size_t) maxBytes + 1;
+    bytes.setSize (juce::jmin ((size_t) info.st_size + 1, limit));
+    size_t got = 0;
 
-    bytes.setSize ((size_t) size + 1);
-    auto got = in.read (bytes.getData(), (int) size + 1);
+    while (got < limit)
+    {
+        if (got == bytes.getSize())
+            bytes.setSize (juce::jmin (bytes.getSize() * 2, limit));
 
-    if (got < 0 || in.getStatus().failed())
-        return Problem::unreadable;
+        auto n = read (descriptor, static_cast<char*> (bytes.getData()) + got, bytes.getSize() - got);
 
-    if (got > size)
+        if (n == 0)
+            break;
+
+        if (n < 0)
+        {
+            if (errno == EINTR)
+                continue;
+
+            return Problem::unreadable;
+        }
+
+        got += (size_t) n;
+    }
+
+    if ((juce::int64) got > maxBytes)
         return Problem::tooLarge;
 
-    bytes.setSize ((size_t) got);
+    bytes.setSize (got);
     return Problem::none;
 }
 

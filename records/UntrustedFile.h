@@ -12,8 +12,9 @@ public:
     enum class Problem
     {
         none,
-        missing,    // no file of that name (a folder in the way counts as missing)
+        missing,    // no file of that name, a link to nothing, or a folder in the way
         unreadable, // there, but it cannot be opened or read (permissions, an I/O error)
+        notAFile,   // a pipe, a device or a socket by that name
         tooLarge,   // larger than anything the game writes, by far
         notUtf8,    // text that is not valid UTF-8, or holds a zero byte
         malformed,  // not well-formed XML
@@ -25,8 +26,13 @@ public:
     /** The word used in the name a file is kept aside under: "unreadable", "too-large"... */
     static const char* describe (Problem problem);
 
-    /** Reads the whole file when it is no larger than maxBytes. */
+    /** Reads the whole file when it is a regular file no larger than maxBytes. The one way the
+        game opens a file of the user folder to read it: it never blocks (a pipe), never reads
+        more than maxBytes + 1 bytes (a link to /dev/zero) and follows links to regular files. */
     static Problem readBytes (const juce::File& file, juce::int64 maxBytes, juce::MemoryBlock& bytes);
+
+    /** The same for a file already opened (with O_NONBLOCK); the caller closes it. */
+    static Problem readOpenFile (int descriptor, juce::int64 maxBytes, juce::MemoryBlock& bytes);
 
     /** Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF, no zero byte. */
     static bool isValidUtf8 (const void* data, size_t size);

@@ -14,6 +14,7 @@
 #include "entities/Registries.h"
 #include "records/CounterManager.h"
 #include "records/LevelStore.h"
+#include "records/UntrustedFile.h"
 #include "records/UntrustedXml.h"
 #include "records/UserFolder.h"
 
@@ -48,7 +49,7 @@ juce::MemoryBlock levelBytes (int number, int version)
     LevelStore().saveLevel (l, 1000 + number, false);
     auto scratch = LevelStore().levelFile (1000 + number, false);
     juce::MemoryBlock bytes;
-    scratch.loadFileAsData (bytes);
+    UntrustedFile::readBytes (scratch, 64 * 1024 * 1024, bytes);
     scratch.deleteFile();
     return bytes;
 }
@@ -86,7 +87,7 @@ int check()
         if (name.startsWith ("lev") && name.endsWith (".lev"))
         {
             juce::MemoryBlock bytes;
-            file.loadFileAsData (bytes);
+            UntrustedFile::readBytes (file, 64 * 1024 * 1024, bytes);
             auto text = bytes.toString();
             auto version = text.fromFirstOccurrenceOf ("extraText=\"version ", false, false).getIntValue();
             auto number = name.fromFirstOccurrenceOf ("lev", false, false).getIntValue();

@@ -54,8 +54,9 @@ TEST (StoredFilesMends, ALevelThatCannotBeWrittenStaysInMemoryForTheGame)
 
     CapturedErrors errors;
     EXPECT_FALSE (levelWithSign ("Left behind.").save (3));
-    EXPECT_EQ (errors.text(), "Vusko: could not write " + userFile ("lev3.lev").getFullPathName().toStdString()
-                                  + "; the level is kept in memory\n");
+    auto path = userFile ("lev3.lev").getFullPathName().toStdString();
+    EXPECT_EQ (errors.text(), "Vusko: cannot save " + path + " (a folder has that name); nothing was replaced\n"
+                                  + "Vusko: could not write " + path + "; the level is kept in memory\n");
 
     EXPECT_TRUE (LevelStore().storedLevelAvailable (3));
     StoredLevel back;
