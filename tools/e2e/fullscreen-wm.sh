@@ -10,24 +10,9 @@ screenSize=1920x1200
 source "$(dirname "$0")/lib.sh"
 
 e2eBegin fullscreen-wm "${1:?usage: fullscreen-wm.sh GAME_BINARY [ARTEFACTS]}" "${2:-${VUSKO_ARTEFACTS:-build/artefacts}}"
-command -v openbox > /dev/null || fail "openbox is not installed"
 command -v xprop > /dev/null || fail "xprop is not installed"
 
-wmPid=""
-stopWindowManager()
-{
-    if [ -n "$wmPid" ] && kill -0 "$wmPid" 2>/dev/null; then
-        kill "$wmPid" 2>/dev/null
-        wait "$wmPid" 2>/dev/null
-    fi
-    e2eCleanUp
-}
-trap stopWindowManager EXIT
-
-openbox --sm-disable > "$work/openbox.log" 2>&1 &
-wmPid=$!
-settle 1
-kill -0 "$wmPid" 2>/dev/null || fail "openbox did not start: $(cat "$work/openbox.log")"
+startWindowManager
 
 # The window manager may decorate and place the window as it likes; only its inside counts.
 startGame

@@ -19,6 +19,7 @@ game=""
 artefacts=""
 work=""
 xvfbPid=""
+wmPid=""
 gamePid=""
 window=""
 windowX=0
@@ -29,6 +30,11 @@ e2eCleanUp()
     if [ -n "$gamePid" ] && kill -0 "$gamePid" 2>/dev/null; then
         kill "$gamePid" 2>/dev/null
         wait "$gamePid" 2>/dev/null
+    fi
+
+    if [ -n "$wmPid" ] && kill -0 "$wmPid" 2>/dev/null; then
+        kill "$wmPid" 2>/dev/null
+        wait "$wmPid" 2>/dev/null
     fi
 
     if [ -n "$xvfbPid" ] && kill -0 "$xvfbPid" 2>/dev/null; then
@@ -489,4 +495,15 @@ goToMode()
         *) fail "goToMode: no mode $1" ;;
     esac
     settle 1
+}
+
+# startWindowManager: openbox on the test's X server (a small window manager that follows the
+# desktop standard), stopped with everything else at exit.
+startWindowManager()
+{
+    command -v openbox > /dev/null || fail "openbox is not installed"
+    openbox --sm-disable > "$work/openbox.log" 2>&1 &
+    wmPid=$!
+    settle 1
+    kill -0 "$wmPid" 2>/dev/null || fail "openbox did not start: $(cat "$work/openbox.log")"
 }

@@ -9,24 +9,9 @@ screenSize=1280x1024
 source "$(dirname "$0")/lib.sh"
 
 e2eBegin minimum-size-wm "${1:?usage: minimum-size-wm.sh GAME_BINARY [ARTEFACTS]}" "${2:-${VUSKO_ARTEFACTS:-build/artefacts}}"
-command -v openbox > /dev/null || fail "openbox is not installed"
 command -v xprop > /dev/null || fail "xprop is not installed"
 
-wmPid=""
-stopWindowManager()
-{
-    if [ -n "$wmPid" ] && kill -0 "$wmPid" 2>/dev/null; then
-        kill "$wmPid" 2>/dev/null
-        wait "$wmPid" 2>/dev/null
-    fi
-    e2eCleanUp
-}
-trap stopWindowManager EXIT
-
-openbox --sm-disable > "$work/openbox.log" 2>&1 &
-wmPid=$!
-settle 1
-kill -0 "$wmPid" 2>/dev/null || fail "openbox did not start: $(cat "$work/openbox.log")"
+startWindowManager
 
 startGame
 timeout 10 xdotool windowactivate --sync "$window" || fail "could not activate the game window"
