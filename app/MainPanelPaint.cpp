@@ -30,20 +30,77 @@ void MainPanel::paint (juce::Graphics& g)
     }
     else
     {
+        // The hints are texts: drawn with the others, below.
         MapView view (engine);
-        view.drawMap (g, blinking, tutorialShown, tutorialShown ? commandManager : nullptr);
+        view.drawMap (g, blinking, tutorialShown, nullptr);
     }
 
     paintStatusPanel (g);
+
+    if (! textsApart)
+        paintTexts (g);
+}
+
+void MainPanel::paintTexts (juce::Graphics& g)
+{
+    if (titleShown || introShown)
+    {
+        // Their texts are part of their pictures.
+    }
+    else if (engine.gameOver)
+    {
+        paintGameOverTexts (g);
+    }
+    else if (tutorialShown && commandManager != nullptr)
+    {
+        paintHints (g);
+    }
+
+    paintStatusTexts (g);
+}
+
+juce::RectangleList<int> MainPanel::getTextAreas() const
+{
+    // A little larger than the texts' boxes, for letters that reach past them.
+    constexpr int margin = 4;
+    juce::RectangleList<int> areas ({ 0, MapView::height, MapView::width, statusPanelHeight });
+
+    if (titleShown || introShown)
+        return areas;
+
+    if (engine.gameOver)
+    {
+        areas.add (juce::Rectangle<int> (10, 220, 780, 100).expanded (margin));
+    }
+    else if (tutorialShown && commandManager != nullptr)
+    {
+        constexpr auto cell = MapView::cellSize;
+        areas.add (juce::Rectangle<int> ((engine.player.x - 1) * cell, (engine.player.y - 1) * cell, 3 * cell, 3 * cell)
+                       .expanded (margin)
+                       .getIntersection ({ MapView::width, MapView::height }));
+        areas.add (juce::Rectangle<int> (10 * cell, 8 * cell, cell, cell).expanded (margin));
+    }
+
+    return areas;
+}
+
+void MainPanel::paintHints (juce::Graphics& g)
+{
+    // A hint below the map's last row would be under the status panel.
+    juce::Graphics::ScopedSaveState state (g);
+    g.reduceClipRegion (0, 0, MapView::width, MapView::height);
+    MapView (engine).drawHints (g, *commandManager);
 }
 
 void MainPanel::paintGameOver (juce::Graphics& g)
 {
     g.drawImageAt (Pictures::get ("gameover.png"), 0, 0);
+    CounterManager::getInstance().updateHighScore (engine.player.name);
+}
 
+void MainPanel::paintGameOverTexts (juce::Graphics& g)
+{
     auto& counters = CounterManager::getInstance();
-    counters.updateHighScore (engine.player.name);
-
     auto serif = juce::Font::getDefaultSerifFontName();
     g.setColour (juce::Colours::white);
     g.setFont (juce::Font (serif, 24.0f, juce::Font::plain));
@@ -87,6 +144,13 @@ void MainPanel::paintStatusPanel (juce::Graphics& g)
     g.setColour (Palette::frame);
     g.drawRect (2, top + 2, MapView::width - 4, statusPanelHeight - 4, 1);
 
+    if (! blinking)
+        updateMessageLine();
+}
+
+void MainPanel::paintStatusTexts (juce::Graphics& g)
+{
+    auto top = MapView::height;
     juce::Font bold (20.0f, juce::Font::bold);
     juce::Font plain (20.0f, juce::Font::plain);
     auto& player = engine.player;
@@ -105,9 +169,6 @@ void MainPanel::paintStatusPanel (juce::Graphics& g)
     drawPair ("Health:", juce::String (player.health) + " (" + juce::String (player.maxHealth) + ")", 10, top + 46);
     drawPair ("Turn:", juce::String (player.turns), 150, top + 46);
     drawPair ("Level:", juce::String (engine.levelNumber), 275, top + 46);
-
-    if (! blinking)
-        updateMessageLine();
 
     g.setFont (plain);
     g.drawSingleLineText (messageLine, 10, top + 68);
