@@ -54,7 +54,7 @@ public:
     // TextLayer: the status panel, the game-over scores and the tutorial's hints.
     void setTextsApart (bool apart) override { textsApart = apart; }
     void paintTexts (juce::Graphics& g) override;
-    juce::RectangleList<int> getTextAreas() const override;
+    juce::Array<PlacedText> getTexts() const override;
 
     GameEngine& getEngine() { return engine; }
     const juce::String& getMessageLine() const { return messageLine; }

@@ -59,29 +59,55 @@ void MainPanel::paintTexts (juce::Graphics& g)
     paintStatusTexts (g);
 }
 
-juce::RectangleList<int> MainPanel::getTextAreas() const
+juce::Array<TextLayer::PlacedText> MainPanel::getTexts() const
 {
-    // A little larger than the texts' boxes, for letters that reach past them.
+    // Boxes a little larger than the letters, for those that reach past their advance.
     constexpr int margin = 4;
-    juce::RectangleList<int> areas ({ 0, MapView::height, MapView::width, statusPanelHeight });
+    juce::Array<PlacedText> texts;
+    auto add = [&] (juce::Rectangle<int> box, const juce::String& text) {
+        texts.add ({ box.expanded (margin), text });
+    };
+
+    // The status panel's lines as paintStatusTexts sets them: each from its left edge to the end
+    // of its value, from a little above the capitals to below the descenders.
+    const auto top = MapView::height;
+    const juce::Font bold (20.0f, juce::Font::bold), plain (20.0f, juce::Font::plain);
+    auto pair = [&] (const juce::String& label, const juce::String& value, int x, int baseline)
+    {
+        const auto width = bold.getStringWidth (label) + 5 + plain.getStringWidth (value);
+        add ({ x, baseline - 20, width, 26 }, label + "\n" + value);
+    };
+
+    auto& player = engine.player;
+    pair (player.name, player.title, 10, top + 22);
+    pair ("Health:", juce::String (player.health) + " (" + juce::String (player.maxHealth) + ")", 10, top + 46);
+    pair ("Turn:", juce::String (player.turns), 150, top + 46);
+    pair ("Level:", juce::String (engine.levelNumber), 275, top + 46);
+    add ({ 10, top + 48, plain.getStringWidth (messageLine), 26 }, messageLine);
+
+    if (auto lost = MessageLog::getInstance().getLostHealth(); lost > 0)
+        add ({ 700, top + 48, MapView::width - 700, 26 }, juce::String (lost));
 
     if (titleShown || introShown)
-        return areas;
+        return texts;
 
     if (engine.gameOver)
     {
-        areas.add (juce::Rectangle<int> (10, 220, 780, 100).expanded (margin));
+        auto& counters = CounterManager::getInstance();
+        add ({ 10, 220, 780, 100 }, juce::String (counters.getHighScore()) + counters.getHighScoreName() + "\n"
+                                        + juce::String (counters.totalScore()));
     }
     else if (tutorialShown && commandManager != nullptr)
     {
+        // The keys' texts change only in the key setup, opened from the title before any hint.
         constexpr auto cell = MapView::cellSize;
-        areas.add (juce::Rectangle<int> ((engine.player.x - 1) * cell, (engine.player.y - 1) * cell, 3 * cell, 3 * cell)
-                       .expanded (margin)
-                       .getIntersection ({ MapView::width, MapView::height }));
-        areas.add (juce::Rectangle<int> (10 * cell, 8 * cell, cell, cell).expanded (margin));
+        add (juce::Rectangle<int> ((player.x - 1) * cell, (player.y - 1) * cell, 3 * cell, 3 * cell)
+                 .getIntersection ({ MapView::width, MapView::height }),
+             "hints");
+        add ({ 10 * cell, 8 * cell, cell, cell }, engine.level.memory.getTile (10, 8) != Blank ? "look" : "");
     }
 
-    return areas;
+    return texts;
 }
 
 void MainPanel::paintHints (juce::Graphics& g)

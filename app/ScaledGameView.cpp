@@ -132,18 +132,17 @@ void ScaledGameView::updateGame()
     if (! isEnlarged())
         shownIsFrame = false;
 
-    auto textAreas = textsApart ? texts->getTextAreas() : juce::RectangleList<int>();
+    auto placedTexts = textsApart ? texts->getTexts() : juce::Array<TextLayer::PlacedText>();
     auto children = childAreas();
 
-    juce::RectangleList<int> drawnOver (lastTextAreas);
-    drawnOver.add (textAreas);
-    drawnOver.add (lastChildAreas);
+    juce::RectangleList<int> drawnOver (lastChildAreas);
     drawnOver.add (children);
+    drawnOver.add (changedTextAreas (lastTexts, placedTexts));
     drawnOver.clipTo (area);
     changed.add (drawnOver);
     changed.consolidate();
 
-    lastTextAreas = textAreas;
+    lastTexts = placedTexts;
     lastChildAreas = children;
 
     for (auto part : changed)
@@ -169,6 +168,20 @@ juce::RectangleList<int> ScaledGameView::findChangedBlocks (const juce::Rectangl
 
     for (int top = bounds.getY() / blockSize * blockSize; top < bounds.getBottom(); top += blockSize)
     {
+        // Most of a frame stays as it was: a row of blocks whose lines are all the same is left
+        // at once.
+        const auto rowBottom = juce::jmin (top + blockSize, frame.getHeight());
+        const auto lineBytes = (size_t) frame.getWidth() * sizeof (juce::uint32);
+        auto firstDiffering = top;
+
+        while (firstDiffering < rowBottom
+               && std::memcmp (now.getLinePointer (firstDiffering), before.getLinePointer (firstDiffering), lineBytes)
+                      == 0)
+            ++firstDiffering;
+
+        if (firstDiffering == rowBottom)
+            continue;
+
         for (int left = bounds.getX() / blockSize * blockSize; left < bounds.getRight(); left += blockSize)
         {
             const auto block =
@@ -195,6 +208,24 @@ juce::RectangleList<int> ScaledGameView::findChangedBlocks (const juce::Rectangl
     }
 
     return changed;
+}
+
+juce::RectangleList<int> ScaledGameView::changedTextAreas (const juce::Array<TextLayer::PlacedText>& before,
+                                                           const juce::Array<TextLayer::PlacedText>& now)
+{
+    // Where a text went away or came: its old place is drawn again without it, its new one with
+    // it. A text that stayed is drawn again only where the pictures under it changed.
+    juce::RectangleList<int> areas;
+
+    for (auto& text : before)
+        if (! now.contains (text))
+            areas.add (text.area);
+
+    for (auto& text : now)
+        if (! before.contains (text))
+            areas.add (text.area);
+
+    return areas;
 }
 
 juce::RectangleList<int> ScaledGameView::childAreas() const

@@ -76,6 +76,8 @@ private:
     bool isEnlarged() const;
     void useTextsApart (bool apart);
     juce::RectangleList<int> findChangedBlocks (const juce::RectangleList<int>& area);
+    static juce::RectangleList<int> changedTextAreas (const juce::Array<TextLayer::PlacedText>& before,
+                                                      const juce::Array<TextLayer::PlacedText>& now);
     juce::RectangleList<int> childAreas() const;
     juce::Rectangle<int> viewAreaOf (juce::Rectangle<int> gameRectangle) const;
 
@@ -95,7 +97,8 @@ private:
     bool shownIsFrame = false;
 
     juce::RectangleList<int> waiting; // what the game asked to repaint, in its coordinates
-    juce::RectangleList<int> lastTextAreas, lastChildAreas, lastChange;
+    juce::Array<TextLayer::PlacedText> lastTexts;
+    juce::RectangleList<int> lastChildAreas, lastChange;
     juce::Image scaled;
     FrameScaler scaler;
 

@@ -17,6 +17,16 @@ public:
         be drawn any number of times, over any part of the picture. */
     virtual void paintTexts (juce::Graphics& g) = 0;
 
-    /** Where paintTexts may draw, in the component's coordinates. */
-    virtual juce::RectangleList<int> getTextAreas() const = 0;
+    /** One text that paintTexts draws: where it may draw (in the component's coordinates) and
+        what it says there, so that a text that stayed the same need not be drawn again. */
+    struct PlacedText
+    {
+        juce::Rectangle<int> area;
+        juce::String text;
+
+        bool operator== (const PlacedText& other) const { return area == other.area && text == other.text; }
+    };
+
+    /** Every text paintTexts draws, as it would draw them now. */
+    virtual juce::Array<PlacedText> getTexts() const = 0;
 };
