@@ -292,10 +292,20 @@ void ScaledGameView::drawPictures (juce::Graphics& g, const RendererPixels& pixe
         return;
     }
 
-    // Otherwise the enlarged picture is drawn through the context.
-    auto target = g.getClipBounds().getIntersection (gameArea) - gameArea.getPosition();
+    // Otherwise the enlarged picture is drawn through the context, made only where the context
+    // may draw (rectangle by rectangle where they are known: the window's picture on a screen
+    // without alpha).
+    juce::RectangleList<int> targets;
 
-    if (target.isEmpty())
+    if (pixels.isClipKnown())
+        targets = pixels.getClipInContext();
+    else
+        targets.add (g.getClipBounds());
+
+    targets.clipTo (gameArea);
+    targets.offsetAll (-gameArea.getPosition());
+
+    if (targets.isEmpty())
         return;
 
     if (gameArea.getWidth() == gameWidth)
@@ -312,7 +322,9 @@ void ScaledGameView::drawPictures (juce::Graphics& g, const RendererPixels& pixe
 
     {
         juce::Image::BitmapData out (scaled, juce::Image::BitmapData::writeOnly);
-        scaler.scale (source, out, target);
+
+        for (auto target : targets)
+            scaler.scale (source, out, target);
     }
 
     g.drawImageAt (scaled, gameArea.getX(), gameArea.getY());

@@ -90,7 +90,9 @@ for shot in "${shots[@]}"; do
     countDiffering "$work/map-shot.png" "$work/map-expected.png"
     mapDiffering=$differing
     cropOf "$artefacts/$shot" 492 1858 2850 160 "$work/text-shot.png"
-    countDiffering "$work/text-shot.png" "$work/text-expected.png"
+    # The window's picture has no alpha, and the framework blends letters' edges onto it with
+    # its own rounding: a channel may differ by one step of 255 here and there.
+    countDiffering "$work/text-shot.png" "$work/text-expected.png" 1
     textDiffering=$differing
     note "$shot: the map differs from the enlarged 1x map in $mapDiffering pixels ($mapCrop), the status texts from those set at size in $textDiffering ($textCrop)"
 
