@@ -1,7 +1,9 @@
 // Benchmarks of the game's hot paths: one command in normal play with the repaint that follows
 // it (the game repaints once per key press), its two halves alone, the making of a map, a change
-// of level, the load of a stored level, and the repaint of a window at 1x, 2x, 3x and a
-// fractional size beside a bare baseline of tile blits.
+// of level, the load of a stored level, the repaint of a whole window at 1x, 2x, 3x and a
+// fractional size beside a bare baseline of tile blits, and a key press, its repaint and a change
+// of level in windows from 800 x 600 to full screen on 3840 x 2160, painted where the window
+// paints after them (compare each size with 800 x 600 in the same run).
 // Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
 
 #include "app/CommandTable.h"
