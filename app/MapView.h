@@ -23,6 +23,10 @@ public:
     /** Walks the rays of sight from the wanderer and records every cell seen. */
     void computeVisibleCells();
 
+    /** The keys of the eight moves around the wanderer, and of Look on the tutorial's sign when
+        it is known, in white over the map (drawMap draws them when it is given the commands). */
+    void drawHints (juce::Graphics& g, juce::ApplicationCommandManager& commands);
+
     const juce::Array<juce::Point<int>>& getVisibleCells() const { return visibleCells; }
     bool isChristmas() const { return christmas; }
     void setChristmas (bool isChristmasDay) { christmas = isChristmasDay; }
@@ -44,7 +48,6 @@ private:
     void drawCell (juce::Graphics& g, const Tiles& tiles, int x, int y);
     void drawUnknownCell (juce::Graphics& g, const Tiles& tiles, int x, int y);
     void drawCreatures (juce::Graphics& g);
-    void drawHints (juce::Graphics& g, juce::ApplicationCommandManager& commands);
     static void drawInCell (juce::Graphics& g, const juce::Image& image, int x, int y);
 
     GameEngine& engine;
