@@ -1,9 +1,9 @@
 #include "records/UntrustedFile.h"
 
-#include <cstdio>
+#include "records/PortableFiles.h"
+
 #include <iostream>
 #include <map>
-#include <sys/stat.h>
 
 namespace
 {
@@ -43,9 +43,7 @@ UntrustedFile::Problem UntrustedFile::readBytes (const juce::File& file, juce::i
         return Problem::missing;
 
     // A pipe or a device by that name would block the game on opening it, or never end.
-    struct stat info;
-
-    if (stat (file.getFullPathName().toRawUTF8(), &info) != 0 || ! S_ISREG (info.st_mode))
+    if (! isRegularFile (file))
         return Problem::unreadable;
 
     juce::FileInputStream in (file);
@@ -145,7 +143,7 @@ bool UntrustedFile::keepAside (const juce::File& file, Problem why)
     auto aside = asideName (file, why);
 
     // rename() moves it in one step and never copies: the bytes stay exactly as they were.
-    if (std::rename (file.getFullPathName().toRawUTF8(), aside.getFullPathName().toRawUTF8()) == 0)
+    if (renameReplacing (file, aside))
     {
         heldInPlace().erase (file.getFullPathName());
         std::cerr << "Vusko: " << file.getFullPathName() << " is " << describe (why) << "; kept it as "

@@ -1,8 +1,7 @@
 #include "records/UserFolder.h"
 
+#include "records/PortableFiles.h"
 #include "records/UntrustedFile.h"
-
-#include <cstdio>
 
 juce::File getUserFolder()
 {
@@ -54,8 +53,7 @@ bool replaceFileAtomically (const juce::File& target, const juce::MemoryBlock& b
         return false;
     }
 
-    // rename() replaces the target in one step; File::moveFileTo would delete it first.
-    if (std::rename (temporary.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) != 0)
+    if (! renameReplacing (temporary, target))
     {
         temporary.deleteFile();
         return false;
