@@ -4,7 +4,9 @@
 #include <iostream>
 
 #if JUCE_WINDOWS
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <windows.h>
