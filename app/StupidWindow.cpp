@@ -5,6 +5,7 @@
 #include "app/MainPanel.h"
 #include "app/ScaledGameView.h"
 #include "app/SetupKeys.h"
+#include "app/VBlankStandIn.h"
 #include "records/UserFolder.h"
 #include "resources/Pictures.h"
 
@@ -33,6 +34,11 @@ StupidWindow::StupidWindow() : juce::DialogWindow ("Vusko", juce::Colours::black
         restorePlacement (*stored);
 
     setVisible (true);
+
+#if JUCE_WINDOWS
+    // Where the screen's blank never comes (under wine), the window would stop repainting.
+    vBlankStandIn = std::make_unique<VBlankStandIn> (*this);
+#endif
 
     commandManager.registerAllCommandsForTarget (panel);
     commandManager.registerAllCommandsForTarget (juce::JUCEApplication::getInstance());

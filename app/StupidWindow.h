@@ -8,6 +8,7 @@
 class GameRecorder;
 class MainPanel;
 class ScaledGameView;
+class VBlankStandIn;
 
 /** The game's one window: it owns the command manager with the key mappings, the look and feel
     and, as its content, the game panel, shown scaled to the window's size. It keeps the
@@ -54,4 +55,5 @@ private:
     std::unique_ptr<QuilletLAF> lookAndFeel;
     std::unique_ptr<GameRecorder> recorder;
     juce::Rectangle<int> windowedBounds;
+    std::unique_ptr<VBlankStandIn> vBlankStandIn;
 };
