@@ -5,6 +5,7 @@
 #include "app/MainPanel.h"
 #include "app/ScaledGameView.h"
 #include "app/SetupKeys.h"
+#include "records/GameFolder.h"
 #include "records/UserFolder.h"
 #include "resources/Pictures.h"
 
@@ -15,6 +16,11 @@ StupidWindow::StupidWindow() : juce::DialogWindow ("Vusko", juce::Colours::black
 
     setResizable (true, false);
     setResizeLimits (minimumWidth, minimumHeight, WindowSettings::largestSide, WindowSettings::largestSide);
+
+    // The game's levels go into a folder of its own, so that other copies of the game on the
+    // same user folder leave them alone; the folders of copies that ended without tidying up go.
+    GameFolder::removeAbandoned ({});
+    GameFolder::getInstance().claimNew();
 
     // Every draw of the game comes from one seed, which the recording keeps.
     recorder = std::make_unique<GameRecorder> (juce::Random::getSystemRandom().nextInt64());
@@ -60,6 +66,7 @@ StupidWindow::~StupidWindow()
     removeKeyListener (commandManager.getKeyMappings());
     clearContentComponent();
     recorder.reset();
+    GameFolder::getInstance().release (true);
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
     lookAndFeel.reset();
 }

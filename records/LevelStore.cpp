@@ -2,6 +2,7 @@
 
 #include "engine/GameRandom.h"
 #include "entities/Registries.h"
+#include "records/GameFolder.h"
 #include "records/UnsavedLevels.h"
 #include "records/UntrustedXml.h"
 #include "records/UserFolder.h"
@@ -60,7 +61,9 @@ juce::File LevelStore::levelFile (int levelNumber, bool bones) const
     if (! isStorable (levelNumber))
         return {};
 
-    return getUserFolder().getChildFile ("lev" + juce::String (levelNumber) + (bones ? ".bon" : ".lev"));
+    // Bones are for every later game, in the user folder; a level belongs to the running game.
+    auto folder = bones ? getUserFolder() : GameFolder::getInstance().getLevelFolder();
+    return folder.getChildFile ("lev" + juce::String (levelNumber) + (bones ? ".bon" : ".lev"));
 }
 
 std::unique_ptr<juce::XmlElement> LevelStore::mapElement (const LevelMap& map)
@@ -294,8 +297,13 @@ void LevelStore::deleteLevelFiles() const
     unsaved.forgetGame();
 
     // A file that will not go (a read-only folder) belongs to the last game: this one never
-    // loads it, though it may write its own level over it.
-    for (auto& file : getUserFolder().findChildFiles (juce::File::findFiles, false, "*.lev"))
-        if (! file.deleteFile())
-            unsaved.markStale (file);
+    // loads it, though it may write its own level over it. A game with a folder of its own
+    // empties that, and the user folder's levels of the copies that kept them there.
+    auto folders = juce::Array<juce::File> { GameFolder::getInstance().getLevelFolder() };
+    folders.addIfNotAlreadyThere (getUserFolder());
+
+    for (auto& folder : folders)
+        for (auto& file : folder.findChildFiles (juce::File::findFiles, false, "*.lev"))
+            if (! file.deleteFile())
+                unsaved.markStale (file);
 }
