@@ -1,6 +1,7 @@
 #include "app/RecordingPlayer.h"
 
 #include "app/CommandTable.h"
+#include "app/GameCheck.h"
 #include "app/InventoryDisplay.h"
 #include "app/SetupKeys.h"
 #include "engine/GameClock.h"
@@ -99,6 +100,16 @@ bool RecordingPlayer::playShared (const RecordingEntry& entry)
 
         case RecordingEntry::file: return true;
 
+        case RecordingEntry::check:
+            if (GameCheck::of (*panel) != entry.text)
+            {
+                problems.add ("entry " + juce::String ((int) position)
+                              + ": the game is out of step with its recording");
+                outOfStep = true;
+            }
+
+            return true;
+
         default: return false;
     }
 }
@@ -109,6 +120,10 @@ bool RecordingPlayer::playOutsideOverlay (const RecordingEntry& entry)
     {
         panel->perform (entry.number);
         ++commandsPlayed;
+
+        // The checks the command ended with were taken before anything else happened to the game.
+        while (! isFinished() && recording.entries[position].kind == RecordingEntry::check)
+            playShared (recording.entries[position++]);
 
         if (onCommand)
             onCommand (entry.number);
@@ -124,6 +139,17 @@ void RecordingPlayer::paintFrames (int count)
 {
     for (int i = 0; i < count; ++i)
     {
+        if (! drawing)
+        {
+            // What a paint changes in the game (the cells seen, the message taken, the blink of
+            // the story page) without the drawing itself: nothing is drawn outside an empty clip.
+            juce::Graphics g (frame);
+            g.excludeClipRegion (frame.getBounds());
+            panel->paint (g);
+            ++framesPainted;
+            continue;
+        }
+
         {
             juce::Graphics g (frame);
             panel->paintEntireComponent (g, true);
@@ -208,6 +234,13 @@ void RecordingPlayer::answerOverlay (juce::Component& overlay)
     if (! isFinished())
         problems.add ("entry " + juce::String ((int) position + 1)
                       + ": a command comes while an overlay waits for its answer");
+    else
+        endedInOverlay = true;
+
+    // The answer that stands for the close, for a recording that goes on from here.
+    closingAnswer = {};
+    closingAnswer.kind = inventory != nullptr ? RecordingEntry::choose : RecordingEntry::close;
+    closingAnswer.text = inventory != nullptr ? "escape" : "";
 
     if (inventory != nullptr)
         inventory->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));

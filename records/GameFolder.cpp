@@ -2,6 +2,7 @@
 
 #include "records/UserFolder.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -125,6 +126,7 @@ void GameFolder::release (bool removeFolder)
     if (removeFolder)
     {
         levelFolder.deleteRecursively();
+        waitingFileOf (id).deleteFile();
         lockFileOf (id).deleteFile();
     }
 
@@ -132,9 +134,71 @@ void GameFolder::release (bool removeFolder)
     lockDescriptor = -1;
     id = {};
     levelFolder = juce::File();
+    lentBones = juce::File();
+    playingAgain = false;
 }
 
 juce::File GameFolder::getLevelFolder() const { return isClaimed() ? levelFolder : getUserFolder(); }
+
+juce::File GameFolder::getBonesReadFolder() const { return areBonesLent() ? lentBones : getUserFolder(); }
+
+bool GameFolder::lendBonesOfUserFolder()
+{
+    if (! isClaimed())
+        return false;
+
+    auto lent = bonesFolderOf (id);
+    lent.deleteRecursively();
+
+    if (! lent.createDirectory())
+        return false;
+
+    for (auto& bones : getUserFolder().findChildFiles (juce::File::findFiles, false, "lev*.bon"))
+        bones.copyFileTo (lent.getChildFile (bones.getFileName()));
+
+    lendBones (lent);
+    return true;
+}
+
+juce::File GameFolder::waitingFileOf (const juce::String& gameId)
+{
+    return getGamesFolder().getChildFile (gameId + ".waiting");
+}
+
+bool GameFolder::setWaiting (const juce::String& recordingName)
+{
+    if (! isClaimed())
+        return false;
+
+    auto text = recordingName + "\n";
+    return replaceFileAtomically (waitingFileOf (id), juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8()));
+}
+
+void GameFolder::clearWaiting()
+{
+    if (isClaimed())
+        waitingFileOf (id).deleteFile();
+}
+
+std::vector<GameFolder::Waiting> GameFolder::findWaiting()
+{
+    std::vector<Waiting> found;
+
+    for (auto& file : getGamesFolder().findChildFiles (juce::File::findFiles, false, "*.waiting"))
+    {
+        Waiting waiting { file.getFileNameWithoutExtension(), {}, file.getLastModificationTime() };
+
+        // A pointer is one short line; anything else names no recording (and keeps nothing waiting).
+        if (! isGameId (waiting.id) || file.getSize() > 1000)
+            continue;
+
+        waiting.recordingName = file.loadFileAsString().trim();
+        found.push_back (waiting);
+    }
+
+    std::sort (found.begin(), found.end(), [] (auto& a, auto& b) { return a.left > b.left; });
+    return found;
+}
 
 bool GameFolder::isRunning (const juce::String& gameId)
 {
@@ -171,7 +235,8 @@ void GameFolder::removeAbandoned (const juce::StringArray& kept)
 
     for (auto& gameId : ids)
     {
-        if (kept.contains (gameId) || gameId == getInstance().getId())
+        // A game that waits is kept with its levels until it is continued or ends.
+        if (kept.contains (gameId) || gameId == getInstance().getId() || waitingFileOf (gameId).exists())
             continue;
 
         auto descriptor = lock (lockFileOf (gameId));

@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <vector>
+
 /** The running game's own folder, "games/<id>" in the user folder, where its level files live,
     and the lock that says a copy of the game is running it: "games/<id>.lock", held with flock()
     for as long as the game runs. The system lets go of the lock when the process ends, however it
@@ -33,6 +35,41 @@ public:
     /** Where the running game's level files live: its own folder once claimed, else the user folder. */
     juce::File getLevelFolder() const;
 
+    /** Where the game meets bones: the user folder, shared by every game, unless bones have
+        been lent to it. A game in a window meets only the bones that were there when it began
+        (or, continued, those its recording kept), so that another game writing or taking bones
+        meanwhile changes nothing in it; its own bones are always written to the user folder. */
+    juce::File getBonesReadFolder() const;
+    void lendBones (const juce::File& folder) { lentBones = folder; }
+    bool areBonesLent() const { return lentBones != juce::File(); }
+
+    /** Lends the claimed game copies of the bones in the user folder now, in "bones" in its folder. */
+    bool lendBonesOfUserFolder();
+
+    /** While a game is played again to be continued, it leaves the user folder's files alone. */
+    void setPlayingAgain (bool shouldBe) { playingAgain = shouldBe; }
+    bool isPlayingAgain() const { return playingAgain; }
+
+    /** Where the claimed game's lent bones go. */
+    static juce::File bonesFolderOf (const juce::String& gameId) { return folderOf (gameId).getChildFile ("bones"); }
+
+    // A game left in play waits for the next start: "games/<id>.waiting" names its recording
+    // (a file in the records folder) from the moment it is in play until it ends.
+
+    /** Marks the claimed game as waiting, or (when it waits already) as left just now. */
+    bool setWaiting (const juce::String& recordingName);
+    void clearWaiting();
+
+    struct Waiting
+    {
+        juce::String id, recordingName;
+        juce::Time left;
+    };
+
+    /** The games that wait, the one left last first. */
+    static std::vector<Waiting> findWaiting();
+    static juce::File waitingFileOf (const juce::String& gameId);
+
     /** "games" in the user folder. */
     static juce::File getGamesFolder();
     static juce::File folderOf (const juce::String& gameId);
@@ -55,7 +92,8 @@ private:
 
     int lockDescriptor = -1;
     juce::String id;
-    juce::File levelFolder;
+    juce::File levelFolder, lentBones;
+    bool playingAgain = false;
 
     JUCE_DECLARE_NON_COPYABLE (GameFolder)
 };

@@ -235,6 +235,9 @@ juce::File LevelStore::storedFile (int levelNumber, bool bones) const
 {
     auto file = levelFile (levelNumber, bones);
 
+    if (bones && file != juce::File())
+        file = GameFolder::getInstance().getBonesReadFolder().getChildFile (file.getFileName());
+
     if (! file.existsAsFile() || UnsavedLevels::getInstance().isStale (file))
         return {};
 
@@ -275,8 +278,24 @@ void LevelStore::loadLevel (int levelNumber, Level& level) const
 
     // Bones are met once: read or not, they are gone. When they cannot be deleted, this game
     // still never meets them again.
-    if (file.hasFileExtension (".bon") && ! file.deleteFile())
+    if (! file.hasFileExtension (".bon"))
+        return;
+
+    forgetSharedBones (file);
+
+    if (! file.deleteFile())
         unsaved.markStale (file);
+}
+
+void LevelStore::forgetSharedBones (const juce::File& lentCopy)
+{
+    // Bones lent to a game are a copy: the user folder's file goes too, so that no later game
+    // meets them again, unless another game has put bones of its own there meanwhile.
+    auto shared = getUserFolder().getChildFile (lentCopy.getFileName());
+
+    if (lentCopy.getParentDirectory() != getUserFolder() && ! GameFolder::getInstance().isPlayingAgain()
+        && shared.existsAsFile() && shared.hasIdenticalContentTo (lentCopy))
+        shared.deleteFile();
 }
 
 bool LevelStore::storedLevelAvailable (int levelNumber) const
@@ -299,8 +318,12 @@ void LevelStore::deleteLevelFiles() const
     // A file that will not go (a read-only folder) belongs to the last game: this one never
     // loads it, though it may write its own level over it. A game with a folder of its own
     // empties that, and the user folder's levels of the copies that kept them there.
-    auto folders = juce::Array<juce::File> { GameFolder::getInstance().getLevelFolder() };
-    folders.addIfNotAlreadyThere (getUserFolder());
+    auto& game = GameFolder::getInstance();
+    auto folders = juce::Array<juce::File> { game.getLevelFolder() };
+
+    // A game played again to be continued began long ago: the folder is no longer its to clear.
+    if (! game.isPlayingAgain())
+        folders.addIfNotAlreadyThere (getUserFolder());
 
     for (auto& folder : folders)
         for (auto& file : folder.findChildFiles (juce::File::findFiles, false, "*.lev"))

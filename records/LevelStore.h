@@ -31,6 +31,8 @@ private:
     static void readMap (const juce::XmlElement& element, LevelMap& map);
     static void readDocument (const juce::XmlElement& root, Level& level);
 
+    static void forgetSharedBones (const juce::File& lentCopy);
+
     /** The level or bones file when it exists and belongs to this game; none otherwise. */
     juce::File storedFile (int levelNumber, bool bones) const;
 };
