@@ -1,5 +1,6 @@
 #include "records/GameFolder.h"
 
+#include "records/UntrustedFile.h"
 #include "records/UserFolder.h"
 
 #include <algorithm>
@@ -10,6 +11,9 @@
 
 namespace
 {
+/** As large as a level file may be when it is read. */
+constexpr juce::int64 largestBones = 4 * 1024 * 1024;
+
 juce::String newGameId()
 {
     // Unique among copies started in the same second: the process and a draw of the system's
@@ -153,8 +157,15 @@ bool GameFolder::lendBonesOfUserFolder()
     if (! lent.createDirectory())
         return false;
 
+    // Read as every file of the folder is read: a pipe, a device or a huge file by that name is
+    // never opened or copied (the game then never meets it, and it stays where it is).
     for (auto& bones : getUserFolder().findChildFiles (juce::File::findFiles, false, "lev*.bon"))
-        bones.copyFileTo (lent.getChildFile (bones.getFileName()));
+    {
+        juce::MemoryBlock bytes;
+
+        if (UntrustedFile::readBytes (bones, largestBones, bytes) == UntrustedFile::Problem::none)
+            replaceFileAtomically (lent.getChildFile (bones.getFileName()), bytes);
+    }
 
     lendBones (lent);
     return true;
