@@ -1,8 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #if JUCE_LINUX || JUCE_BSD
 // Last: its macros (None, Bool, Status...) would clash with names of the framework.
@@ -60,10 +62,17 @@ bool CommandLine::hasScreen (std::ostream& err)
 
     // Asked of the X server itself: the framework, finding none, would go on to ask the desktop's
     // settings for a scale, which writes a cache into the home folder.
-    if (auto* connection = XOpenDisplay (display))
+    // A server whose last client has just left starts afresh and refuses connections for a
+    // moment: a game started right after another one closed would otherwise find no display.
+    for (int attempt = 0; attempt < 20; ++attempt)
     {
-        XCloseDisplay (connection);
-        return true;
+        if (auto* connection = XOpenDisplay (display))
+        {
+            XCloseDisplay (connection);
+            return true;
+        }
+
+        std::this_thread::sleep_for (std::chrono::milliseconds (50));
     }
 
     err << "Vusko: cannot open the display \"" << display << "\" to show the window on" << std::endl;

@@ -279,7 +279,7 @@ void GameRecorder::writeCheck()
 void GameRecorder::followWaiting()
 {
     // A game in play would wait if the window closed now; once over, it never comes back.
-    if (stream != nullptr && ! failed && ! waiting && isInPlay (*panel))
+    if (stream != nullptr && ! stream->isGivenUp() && ! waiting && isInPlay (*panel))
         waiting = GameFolder::getInstance().setWaiting (recordingFile.getFileName());
     else if (waiting && ! isInPlay (*panel))
     {
@@ -294,7 +294,6 @@ bool GameRecorder::continueRecording (const juce::File& file, int levelNow, int 
     recordingFile = file;
     recordFile = file.withFileExtension ("txt");
     buffered = {};
-    failed = false;
     clock = GameClock::now();
     commandsSinceCheck = commandsSinceLastCheck;
     deepestLevel = deepestLevelReached;
@@ -306,7 +305,6 @@ bool GameRecorder::continueRecording (const juce::File& file, int levelNow, int 
     if (! dropUnfinishedLine (file))
     {
         std::cerr << "Vusko: cannot write the recording " << file.getFullPathName() << std::endl;
-        failed = true;
         return false;
     }
 
