@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CreaturePiles.h"
 #include "engine/GameEngine.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -49,5 +50,6 @@ private:
 
     GameEngine& engine;
     juce::Array<juce::Point<int>> visibleCells;
+    CreaturePiles piles; // kept from frame to frame
     bool christmas;
 };
