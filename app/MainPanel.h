@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CreaturePiles.h"
 #include "app/OverlayRunner.h"
 #include "engine/GameEngine.h"
 
@@ -95,6 +96,7 @@ private:
     void updateMessageLine();
 
     GameEngine engine;
+    CreaturePiles creaturePiles; // the map's grouping of the creatures, kept from frame to frame
     bool blinking = false;
     juce::String messageLine;
     bool messageShown = false;

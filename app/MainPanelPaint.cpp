@@ -30,7 +30,7 @@ void MainPanel::paint (juce::Graphics& g)
     }
     else
     {
-        MapView view (engine);
+        MapView view (engine, creaturePiles);
         view.drawMap (g, blinking, tutorialShown, tutorialShown ? commandManager : nullptr);
     }
 

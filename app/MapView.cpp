@@ -7,7 +7,9 @@
 
 #include <cmath>
 
-MapView::MapView (GameEngine& gameEngine) : engine (gameEngine)
+MapView::MapView (GameEngine& gameEngine) : MapView (gameEngine, ownPiles) {}
+
+MapView::MapView (GameEngine& gameEngine, CreaturePiles& keptPiles) : engine (gameEngine), piles (keptPiles)
 {
     auto now = GameClock::now();
     christmas = now.getMonth() == 11 && now.getDayOfMonth() == 25;

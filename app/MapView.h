@@ -19,6 +19,9 @@ public:
 
     explicit MapView (GameEngine& engine);
 
+    /** A view that draws the creatures from a grouping kept by its owner from frame to frame. */
+    MapView (GameEngine& engine, CreaturePiles& piles);
+
     void drawMap (juce::Graphics& g, bool eyesClosed, bool showHints, juce::ApplicationCommandManager* commands);
 
     /** Walks the rays of sight from the wanderer and records every cell seen. */
@@ -50,6 +53,7 @@ private:
 
     GameEngine& engine;
     juce::Array<juce::Point<int>> visibleCells;
-    CreaturePiles piles; // kept from frame to frame
+    CreaturePiles ownPiles;
+    CreaturePiles& piles;
     bool christmas;
 };
