@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CreaturePiles.h"
 #include "app/OverlayRunner.h"
 #include "app/TextLayer.h"
 #include "engine/GameEngine.h"
@@ -107,6 +108,7 @@ private:
     void updateMessageLine();
 
     GameEngine engine;
+    CreaturePiles creaturePiles; // the map's grouping of the creatures, kept from frame to frame
     bool blinking = false;
     juce::String messageLine;
     bool messageShown = false;

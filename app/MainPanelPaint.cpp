@@ -31,7 +31,7 @@ void MainPanel::paint (juce::Graphics& g)
     else
     {
         // The hints are texts: drawn with the others, below.
-        MapView view (engine);
+        MapView view (engine, creaturePiles);
         view.drawMap (g, blinking, tutorialShown, nullptr);
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CreaturePiles.h"
 #include "engine/GameEngine.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -17,6 +18,9 @@ public:
     static constexpr int height = LevelMap::height * cellSize;
 
     explicit MapView (GameEngine& engine);
+
+    /** A view that draws the creatures from a grouping kept by its owner from frame to frame. */
+    MapView (GameEngine& engine, CreaturePiles& piles);
 
     void drawMap (juce::Graphics& g, bool eyesClosed, bool showHints, juce::ApplicationCommandManager* commands);
 
@@ -52,5 +56,7 @@ private:
 
     GameEngine& engine;
     juce::Array<juce::Point<int>> visibleCells;
+    CreaturePiles ownPiles;
+    CreaturePiles& piles;
     bool christmas;
 };
