@@ -139,9 +139,21 @@ const WaitingLongGame& waitingGame (int commands)
     return made[commands] = game;
 }
 
+/** The game's length, cut to VUSKO_LONG_GAME_COMMANDS where that is set (the test that only
+    checks the benchmarks run). */
+int gameLength (benchmark::State& state)
+{
+    auto commands = (int) state.range (0);
+
+    if (auto* text = std::getenv ("VUSKO_LONG_GAME_COMMANDS"); text != nullptr && std::atoi (text) > 0)
+        return juce::jmin (commands, std::atoi (text));
+
+    return commands;
+}
+
 void ContinueALongGame (benchmark::State& state)
 {
-    auto& game = waitingGame ((int) state.range (0));
+    auto& game = waitingGame (gameLength (state));
     bool continued = true;
 
     for (auto _ : state)
