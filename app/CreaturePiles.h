@@ -46,5 +46,5 @@ private:
     bool groupedUnscaled = true;
     std::vector<std::vector<juce::Image>> cells { (size_t) LevelMap::cellCount };
     std::map<std::pair<int, int>, std::vector<juce::Image>> offTheGrid;
-    const std::vector<juce::Image> nothing;
+    const std::vector<juce::Image> nothing {};
 };
