@@ -1,10 +1,21 @@
 #include "app/App.h"
 
+#include "app/CommandLine.h"
 #include "app/WindowCommands.h"
 #include "records/UserFolder.h"
 
+#include <iostream>
+
 void App::initialise (const juce::String&)
 {
+    // Nothing is made, not even the user folder, when there is no screen to play on.
+    if (! CommandLine::hasScreen (std::cerr))
+    {
+        setApplicationReturnValue (1);
+        quit();
+        return;
+    }
+
     // Writes killed half-way (a crash, a power cut) leave their temporary files behind.
     removeStaleTemporaryFiles();
 

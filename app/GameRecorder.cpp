@@ -1,6 +1,7 @@
 #include "app/GameRecorder.h"
 
 #include "app/CommandTable.h"
+#include "app/GameCheck.h"
 #include "app/GameRecord.h"
 #include "app/InventoryDisplay.h"
 #include "app/SetupKeys.h"
@@ -10,6 +11,7 @@
 #include "records/AppendingFile.h"
 #include "records/CounterManager.h"
 #include "records/EnterNameScreen.h"
+#include "records/GameFolder.h"
 #include "records/UntrustedFile.h"
 #include "records/UserFolder.h"
 
@@ -76,12 +78,12 @@ GameRecorder::GameRecorder (juce::int64 seed, ClockSource clockSource) : current
 
 GameRecorder::~GameRecorder() { finish(); }
 
-void GameRecorder::attach (MainPanel& gamePanel, juce::ApplicationCommandManager* commandManager)
+void GameRecorder::attach (MainPanel& gamePanel, juce::ApplicationCommandManager* commandManager, bool writeKeys)
 {
     panel = &gamePanel;
     commands = commandManager;
 
-    if (commands != nullptr)
+    if (commands != nullptr && writeKeys)
         write (keysOf (*commands));
 
     panel->setListener (this);
@@ -135,6 +137,10 @@ void GameRecorder::keepNewest (const juce::File& folder, const juce::String& pat
     auto files = folder.findChildFiles (juce::File::findFiles, false, pattern);
     files.removeFirstMatchingValue (justWritten);
 
+    // The recording of a game that waits is what continues it: it stays whatever its age.
+    for (auto& game : GameFolder::findWaiting())
+        files.removeFirstMatchingValue (folder.getChildFile (game.recordingName));
+
     std::vector<std::pair<juce::Time, juce::File>> dated;
 
     for (auto& file : files)
@@ -174,10 +180,13 @@ void GameRecorder::commandFinished (int)
 {
     endRun();
     deepestLevel = juce::jmax (deepestLevel, panel->getEngine().levelNumber);
+    ++commandsSinceCheck;
 
     if (stream != nullptr && ! recordWritten && (panel->getEngine().gameOver || panel->hasQuit()))
         writeRecord (! panel->getEngine().gameOver);
 
+    writeCheckWhenDue();
+    followWaiting();
     flushFiles();
 }
 
@@ -234,6 +243,98 @@ void GameRecorder::painting()
 {
     followClock();
     countInRun (RecordingEntry::paint);
+}
+
+bool GameRecorder::isInPlay (MainPanel& gamePanel)
+{
+    return ! gamePanel.isTitleShown() && ! gamePanel.isIntroShown() && ! gamePanel.getEngine().gameOver
+           && ! gamePanel.hasQuit();
+}
+
+void GameRecorder::writeCheckWhenDue()
+{
+    auto level = panel->getEngine().levelNumber;
+    auto arrived = ! checkedInPlay && isInPlay (*panel);
+
+    if (stream == nullptr
+        || (! arrived && level == checkedLevel && commandsSinceCheck < GameCheck::commandsBetweenChecks))
+        return;
+
+    writeCheck();
+}
+
+void GameRecorder::writeCheck()
+{
+    auto level = panel->getEngine().levelNumber;
+    checkedInPlay = checkedInPlay || isInPlay (*panel);
+
+    RecordingEntry entry;
+    entry.kind = RecordingEntry::check;
+    entry.text = GameCheck::of (*panel);
+    write (entry);
+    checkedLevel = level;
+    commandsSinceCheck = 0;
+}
+
+void GameRecorder::followWaiting()
+{
+    // A game in play would wait if the window closed now; once over, it never comes back.
+    if (stream != nullptr && ! stream->isGivenUp() && ! waiting && isInPlay (*panel))
+        waiting = GameFolder::getInstance().setWaiting (recordingFile.getFileName());
+    else if (waiting && ! isInPlay (*panel))
+    {
+        GameFolder::getInstance().clearWaiting();
+        waiting = false;
+    }
+}
+
+bool GameRecorder::continueRecording (const juce::File& file, int levelNow, int commandsSinceLastCheck,
+                                      int deepestLevelReached, const RecordingEntry* closingAnswer)
+{
+    recordingFile = file;
+    recordFile = file.withFileExtension ("txt");
+    buffered = {};
+    clock = GameClock::now();
+    commandsSinceCheck = commandsSinceLastCheck;
+    deepestLevel = deepestLevelReached;
+    checkedLevel = levelNow;
+    checkedInPlay = true;
+    waiting = true;
+
+    // A line the end of the last run cut short is dropped, as the reader drops it.
+    if (! dropUnfinishedLine (file))
+    {
+        std::cerr << "Vusko: cannot write the recording " << file.getFullPathName() << std::endl;
+        return false;
+    }
+
+    stream = std::make_unique<AppendingFile> (file);
+
+    if (closingAnswer != nullptr)
+        write (*closingAnswer);
+
+    stream->flush();
+    return true;
+}
+
+bool GameRecorder::dropUnfinishedLine (const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+
+    if (UntrustedFile::readBytes (file, GameRecording::maxFileBytes, bytes) != UntrustedFile::Problem::none)
+        return false;
+
+    auto* data = static_cast<const char*> (bytes.getData());
+    auto whole = bytes.getSize();
+
+    while (whole > 0 && data[whole - 1] != '\n')
+        --whole;
+
+    if (whole == bytes.getSize())
+        return true;
+
+    juce::FileOutputStream out (file);
+    return out.openedOk() && out.setPosition ((juce::int64) whole) && out.truncate().wasOk();
 }
 
 void GameRecorder::followClock()
@@ -343,6 +444,23 @@ void GameRecorder::finish()
 
     if (panel != nullptr)
         panel->setListener (nullptr);
+
+    if (stream != nullptr && waiting && panel != nullptr && isInPlay (*panel))
+    {
+        // Left in play: the game waits, its recording open for the next start to go on with,
+        // which must find the game as it is now.
+        endRun();
+        writeCheck();
+        stream->flush();
+        stream.reset();
+        GameFolder::getInstance().setWaiting (recordingFile.getFileName());
+        leftWaiting = true;
+        finished = true;
+        return;
+    }
+
+    if (waiting)
+        GameFolder::getInstance().clearWaiting();
 
     if (stream != nullptr)
     {

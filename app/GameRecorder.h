@@ -32,12 +32,27 @@ public:
     explicit GameRecorder (juce::int64 seed, ClockSource clockSource = &juce::Time::getCurrentTime);
     ~GameRecorder() override;
 
-    /** Starts listening to the panel; the keys are those the game starts with. */
-    void attach (MainPanel& panel, juce::ApplicationCommandManager* commands);
+    /** Starts listening to the panel; the keys are those the game starts with (written into the
+        recording unless told otherwise: a continued game has them there already). */
+    void attach (MainPanel& panel, juce::ApplicationCommandManager* commands, bool writeKeys = true);
+
+    /** Goes on writing the recording of a game that waited, played again up to its end: appends
+        to the file (after its last whole line), first the answer that closed an overlay the
+        recording stopped in, if any. The numbers say where the game stands: its level, the
+        commands since the last check line and the deepest level reached. Call before attach(). */
+    bool continueRecording (const juce::File& recording, int levelNow, int commandsSinceLastCheck,
+                            int deepestLevelReached, const RecordingEntry* closingAnswer);
 
     /** Writes the record when a game ran without one, and the recording's end; the destructor
-        does it too. */
+        does it too. A game left in play is not ended: it waits for the next start, its recording
+        open-ended (see GameFolder::setWaiting). */
     void finish();
+
+    /** Whether finish() left the game waiting. */
+    bool isLeftWaiting() const { return leftWaiting; }
+
+    /** In play: past the title, name entry and the story page, and not over. */
+    static bool isInPlay (MainPanel& panel);
 
     const juce::File& getRecordingFile() const { return recordingFile; }
     const juce::File& getRecordFile() const { return recordFile; }
@@ -69,9 +84,13 @@ private:
     void flushFiles();
     void countInRun (RecordingEntry::Kind kind);
     void endRun();
+    static bool dropUnfinishedLine (const juce::File& recording);
     void followClock();
     void startFile();
     void writeRecord (bool quit);
+    void writeCheckWhenDue();
+    void writeCheck();
+    void followWaiting();
 
     MainPanel* panel = nullptr;
     juce::ApplicationCommandManager* commands = nullptr;
@@ -84,6 +103,11 @@ private:
     juce::Time clock;
     juce::StringArray carried;
     int deepestLevel = 1;
+    int checkedLevel = 1;
+    int commandsSinceCheck = 0;
+    bool checkedInPlay = false;
+    bool waiting = false;
+    bool leftWaiting = false;
     bool recordWritten = false;
     bool finished = false;
 };

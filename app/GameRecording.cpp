@@ -141,6 +141,7 @@ juce::String readLine (const juce::String& line, GameRecording& recording)
         if (! parseWhole (rest, std::numeric_limits<juce::int64>::max(), recording.seed))
             return "the seed \"" + rest.substring (0, 40) + "\" is no whole number";
 
+        recording.seeded = true;
         return {};
     }
 
@@ -216,6 +217,14 @@ juce::String readLine (const juce::String& line, GameRecording& recording)
 
         entry.kind = RecordingEntry::file;
         entry.text = fileName;
+    }
+    else if (keyword == "check")
+    {
+        if (rest.length() != 16 || ! rest.containsOnly ("0123456789abcdef"))
+            return "\"" + rest.substring (0, 40) + "\" is no fingerprint of a game";
+
+        entry.kind = RecordingEntry::check;
+        entry.text = rest;
     }
     else if (keyword == "end")
     {
@@ -360,6 +369,7 @@ juce::String GameRecording::lineFor (const RecordingEntry& entry)
         case RecordingEntry::choose:  return "choose " + entry.text;
         case RecordingEntry::name:    return "name " + quote (entry.text);
         case RecordingEntry::close:   return "close";
+        case RecordingEntry::check:   return "check " + entry.text;
         case RecordingEntry::clock:   return "clock " + formatTime (entry.time);
         case RecordingEntry::file:    return "file " + entry.text + " " + juce::Base64::toBase64 (entry.bytes.getData(), entry.bytes.getSize());
             // clang-format on

@@ -17,7 +17,8 @@ struct RecordingEntry
         close,   ///< the achievements or the key setup closed
         clock,   ///< time: the date the calendar rules read from here on
         keys,    ///< keyList: the keys of the game's commands from here on
-        file     ///< text: a file's name, bytes: its contents, present in the user folder at the start
+        file,    ///< text: a file's name, bytes: its contents, present in the user folder at the start
+        check    ///< text: the fingerprint of the game's state at this point (see GameCheck)
     };
 
     Kind kind = command;
@@ -42,13 +43,15 @@ struct RecordingEntry
         paint 2
         tick 3
         choose a
+        check 0123456789abcdef
         end game over; turn 12; health 0 (4); level 1; score 40; messages waiting 0
 
     The lines before the first command are the header: the game's version, the seed of the
     random source, the clock, the files the game may read (the high score and any bones) and the
-    keys. "end" is written when the game closes normally: a recording without it stopped with a
-    crash or a kill. The reader refuses anything it does not understand with the line's number
-    and never trusts a count, a length or a name it reads. */
+    keys. "check" lines, after every level change and every few hundred commands, hold a
+    fingerprint of the game's state that a replay must reach there too. "end" is written when the game closes normally:
+   a recording without it stopped with a crash or a kill. The reader refuses anything it does not understand with the
+   line's number and never trusts a count, a length or a name it reads. */
 class GameRecording
 {
 public:
@@ -63,6 +66,7 @@ public:
 
     juce::String gameVersion;
     juce::int64 seed = 0;
+    bool seeded = false; ///< whether the header's "seed" line was read
     juce::Time startClock;
     std::vector<RecordingEntry> entries;
     bool ended = false;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/CreaturePiles.h"
 #include "app/OverlayRunner.h"
+#include "app/TextLayer.h"
 #include "engine/GameEngine.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -8,7 +10,10 @@
 /** The game component: it holds the game, turns each command into one action according to the
     screen that is up, draws everything and makes the wanderer blink. Its commands are split by
     mode: MainPanelTitle.cpp (title, story page, game over) and MainPanelPlay.cpp (the game). */
-class MainPanel final : public juce::Component, public juce::ApplicationCommandTarget, public juce::Timer
+class MainPanel final : public juce::Component,
+                        public juce::ApplicationCommandTarget,
+                        public juce::Timer,
+                        public TextLayer
 {
 public:
     MainPanel();
@@ -46,6 +51,11 @@ public:
 
     void paint (juce::Graphics& g) override;
     void timerCallback() override;
+
+    // TextLayer: the status panel, the game-over scores and the tutorial's hints.
+    void setTextsApart (bool apart) override { textsApart = apart; }
+    void paintTexts (juce::Graphics& g) override;
+    juce::Array<PlacedText> getTexts() const override;
 
     GameEngine& getEngine() { return engine; }
     const juce::String& getMessageLine() const { return messageLine; }
@@ -91,10 +101,14 @@ private:
     void quit();
 
     void paintStatusPanel (juce::Graphics& g);
+    void paintStatusTexts (juce::Graphics& g);
     void paintGameOver (juce::Graphics& g);
+    void paintGameOverTexts (juce::Graphics& g);
+    void paintHints (juce::Graphics& g);
     void updateMessageLine();
 
     GameEngine engine;
+    CreaturePiles creaturePiles; // the map's grouping of the creatures, kept from frame to frame
     bool blinking = false;
     juce::String messageLine;
     bool messageShown = false;
@@ -114,6 +128,7 @@ private:
     bool quitRequested = false;
     bool oldLevelsDeleted = false;
     int overlaysOpen = 0;
+    bool textsApart = false;
 
     static constexpr int statusPanelHeight = 88;
 

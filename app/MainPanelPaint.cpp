@@ -30,20 +30,103 @@ void MainPanel::paint (juce::Graphics& g)
     }
     else
     {
-        MapView view (engine);
-        view.drawMap (g, blinking, tutorialShown, tutorialShown ? commandManager : nullptr);
+        // The hints are texts: drawn with the others, below.
+        MapView view (engine, creaturePiles);
+        view.drawMap (g, blinking, tutorialShown, nullptr);
     }
 
     paintStatusPanel (g);
+
+    if (! textsApart)
+        paintTexts (g);
+}
+
+void MainPanel::paintTexts (juce::Graphics& g)
+{
+    if (titleShown || introShown)
+    {
+        // Their texts are part of their pictures.
+    }
+    else if (engine.gameOver)
+    {
+        paintGameOverTexts (g);
+    }
+    else if (tutorialShown && commandManager != nullptr)
+    {
+        paintHints (g);
+    }
+
+    paintStatusTexts (g);
+}
+
+juce::Array<TextLayer::PlacedText> MainPanel::getTexts() const
+{
+    // Boxes a little larger than the letters, for those that reach past their advance.
+    constexpr int margin = 4;
+    juce::Array<PlacedText> texts;
+    auto add = [&] (juce::Rectangle<int> box, const juce::String& text) {
+        texts.add ({ box.expanded (margin), text });
+    };
+
+    // The status panel's lines as paintStatusTexts sets them: each from its left edge to the end
+    // of its value, from a little above the capitals to below the descenders.
+    const auto top = MapView::height;
+    const juce::Font bold (20.0f, juce::Font::bold), plain (20.0f, juce::Font::plain);
+    auto pair = [&] (const juce::String& label, const juce::String& value, int x, int baseline)
+    {
+        const auto width = bold.getStringWidth (label) + 5 + plain.getStringWidth (value);
+        add ({ x, baseline - 20, width, 26 }, label + "\n" + value);
+    };
+
+    auto& player = engine.player;
+    pair (player.name, player.title, 10, top + 22);
+    pair ("Health:", juce::String (player.health) + " (" + juce::String (player.maxHealth) + ")", 10, top + 46);
+    pair ("Turn:", juce::String (player.turns), 150, top + 46);
+    pair ("Level:", juce::String (engine.levelNumber), 275, top + 46);
+    add ({ 10, top + 48, plain.getStringWidth (messageLine), 26 }, messageLine);
+
+    if (auto lost = MessageLog::getInstance().getLostHealth(); lost > 0)
+        add ({ 700, top + 48, MapView::width - 700, 26 }, juce::String (lost));
+
+    if (titleShown || introShown)
+        return texts;
+
+    if (engine.gameOver)
+    {
+        auto& counters = CounterManager::getInstance();
+        add ({ 10, 220, 780, 100 }, juce::String (counters.getHighScore()) + counters.getHighScoreName() + "\n"
+                                        + juce::String (counters.totalScore()));
+    }
+    else if (tutorialShown && commandManager != nullptr)
+    {
+        // The keys' texts change only in the key setup, opened from the title before any hint.
+        constexpr auto cell = MapView::cellSize;
+        add (juce::Rectangle<int> ((player.x - 1) * cell, (player.y - 1) * cell, 3 * cell, 3 * cell)
+                 .getIntersection ({ MapView::width, MapView::height }),
+             "hints");
+        add ({ 10 * cell, 8 * cell, cell, cell }, engine.level.memory.getTile (10, 8) != Blank ? "look" : "");
+    }
+
+    return texts;
+}
+
+void MainPanel::paintHints (juce::Graphics& g)
+{
+    // A hint below the map's last row would be under the status panel.
+    juce::Graphics::ScopedSaveState state (g);
+    g.reduceClipRegion (0, 0, MapView::width, MapView::height);
+    MapView (engine).drawHints (g, *commandManager);
 }
 
 void MainPanel::paintGameOver (juce::Graphics& g)
 {
     g.drawImageAt (Pictures::get ("gameover.png"), 0, 0);
+    CounterManager::getInstance().updateHighScore (engine.player.name);
+}
 
+void MainPanel::paintGameOverTexts (juce::Graphics& g)
+{
     auto& counters = CounterManager::getInstance();
-    counters.updateHighScore (engine.player.name);
-
     auto serif = juce::Font::getDefaultSerifFontName();
     g.setColour (juce::Colours::white);
     g.setFont (juce::Font (serif, 24.0f, juce::Font::plain));
@@ -87,6 +170,13 @@ void MainPanel::paintStatusPanel (juce::Graphics& g)
     g.setColour (Palette::frame);
     g.drawRect (2, top + 2, MapView::width - 4, statusPanelHeight - 4, 1);
 
+    if (! blinking)
+        updateMessageLine();
+}
+
+void MainPanel::paintStatusTexts (juce::Graphics& g)
+{
+    auto top = MapView::height;
     juce::Font bold (20.0f, juce::Font::bold);
     juce::Font plain (20.0f, juce::Font::plain);
     auto& player = engine.player;
@@ -122,9 +212,6 @@ void MainPanel::paintStatusPanel (juce::Graphics& g)
     drawPair ("Health:", juce::String (player.health) + " (" + juce::String (player.maxHealth) + ")", 10, top + 46);
     drawPair ("Turn:", juce::String (player.turns), 150, top + 46);
     drawPair ("Level:", juce::String (engine.levelNumber), 275, top + 46);
-
-    if (! blinking)
-        updateMessageLine();
 
     g.setFont (plain);
     g.drawSingleLineText (messageLine, 10, top + 68);

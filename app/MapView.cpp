@@ -5,11 +5,11 @@
 #include "engine/LevelTheme.h"
 #include "resources/Pictures.h"
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
 
-MapView::MapView (GameEngine& gameEngine) : engine (gameEngine)
+MapView::MapView (GameEngine& gameEngine) : MapView (gameEngine, ownPiles) {}
+
+MapView::MapView (GameEngine& gameEngine, CreaturePiles& keptPiles) : engine (gameEngine), piles (keptPiles)
 {
     auto now = GameClock::now();
     christmas = now.getMonth() == 11 && now.getDayOfMonth() == 25;
@@ -149,119 +149,14 @@ void MapView::drawMap (juce::Graphics& g, bool eyesClosed, bool showHints, juce:
         drawHints (g, *commands);
 }
 
-namespace
-{
-/** Whether a picture copied unscaled leaves every pixel either as it was or as the picture's:
-    each of its pixels is opaque or clear, none half-transparent. */
-bool isCrisp (const juce::Image& image)
-{
-    if (! image.hasAlphaChannel())
-        return true;
-
-    const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
-
-    for (int y = 0; y < pixels.height; ++y)
-        for (int x = 0; x < pixels.width; ++x)
-            if (auto alpha = pixels.getPixelColour (x, y).getAlpha(); alpha != 0 && alpha != 255)
-                return false;
-
-    return true;
-}
-
-/** What a pile of creatures on one cell needs drawn, in order, for the very pixels that drawing
-    every one of them gives. Crisp pictures copied unscaled: only the last copy of each picture
-    shows, since an opaque pixel covers what lies below and a clear one leaves it. Otherwise a
-    picture drawn over itself again and again blends each channel towards a fixed value, one step
-    at least each time it changes, so after 256 copies in a row another changes nothing. */
-std::vector<juce::Image> picturesOfPile (const std::vector<juce::Image>& pile, bool unscaled)
-{
-    // The last copy of each picture, in the order of those last copies.
-    std::vector<juce::Image> lastCopies;
-
-    for (auto i = pile.rbegin(); i != pile.rend(); ++i)
-        if (std::find (lastCopies.begin(), lastCopies.end(), *i) == lastCopies.end())
-            lastCopies.push_back (*i);
-
-    std::reverse (lastCopies.begin(), lastCopies.end());
-
-    auto copiedCrisp = [unscaled] (const juce::Image& image)
-    {
-        return unscaled && image.getWidth() == MapView::cellSize && image.getHeight() == MapView::cellSize
-               && isCrisp (image);
-    };
-
-    if (std::all_of (lastCopies.begin(), lastCopies.end(), copiedCrisp))
-        return lastCopies;
-
-    constexpr int settledAfter = 256;
-    std::vector<juce::Image> shown;
-    int run = 0;
-
-    for (size_t i = 0; i < pile.size(); ++i)
-    {
-        run = i > 0 && pile[i] == pile[i - 1] ? run + 1 : 1;
-
-        if (run <= settledAfter)
-            shown.push_back (pile[i]);
-    }
-
-    return shown;
-}
-} // namespace
-
 void MapView::drawCreatures (juce::Graphics& g)
 {
-    // The creatures are sorted by cell once (keeping their order on each cell), and each cell in
-    // sight draws its own: many creatures may share a cell, and many identical ones cost one draw.
-    constexpr int cells = LevelMap::cellCount;
-    std::vector<int> firstOfCell (cells + 1, 0);
-    std::vector<Monster*> byCell;
-    juce::Array<Monster*> outside;
-    auto& monsters = engine.level.monsters;
-
-    for (auto* monster : monsters)
-        if (LevelMap::isInside (monster->x, monster->y))
-            ++firstOfCell[(size_t) (monster->y * LevelMap::width + monster->x + 1)];
-
-    for (int i = 0; i < cells; ++i)
-        firstOfCell[(size_t) i + 1] += firstOfCell[(size_t) i];
-
-    byCell.resize ((size_t) firstOfCell[cells]);
-    auto next = firstOfCell;
-
-    for (auto* monster : monsters)
-    {
-        if (LevelMap::isInside (monster->x, monster->y))
-            byCell[(size_t) next[(size_t) (monster->y * LevelMap::width + monster->x)]++] = monster;
-        else
-            outside.add (monster);
-    }
-
     // The map is drawn at whole pixels; drawn scaled, even a crisp picture is resampled to soft edges.
-    auto unscaled = g.getInternalContext().getPhysicalPixelScaleFactor() == 1.0f;
-    std::vector<juce::Image> pile;
+    piles.update (engine.level.monsters, g.getInternalContext().getPhysicalPixelScaleFactor() == 1.0f);
 
     for (auto cell : visibleCells)
-    {
-        pile.clear();
-
-        if (LevelMap::isInside (cell.x, cell.y))
-        {
-            auto index = (size_t) (cell.y * LevelMap::width + cell.x);
-
-            for (auto i = firstOfCell[index]; i < firstOfCell[index + 1]; ++i)
-                pile.push_back (byCell[(size_t) i]->getImage());
-        }
-        else
-        {
-            for (auto* monster : outside)
-                if (monster->x == cell.x && monster->y == cell.y)
-                    pile.push_back (monster->getImage());
-        }
-
-        for (auto& image : pile.size() > 1 ? picturesOfPile (pile, unscaled) : pile)
+        for (auto& image : piles.picturesAt (cell.x, cell.y))
             drawInCell (g, image, cell.x, cell.y);
-    }
 }
 
 void MapView::drawUnknownCell (juce::Graphics& g, const Tiles& tiles, int x, int y)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CreaturePiles.h"
 #include "engine/GameEngine.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -18,10 +19,17 @@ public:
 
     explicit MapView (GameEngine& engine);
 
+    /** A view that draws the creatures from a grouping kept by its owner from frame to frame. */
+    MapView (GameEngine& engine, CreaturePiles& piles);
+
     void drawMap (juce::Graphics& g, bool eyesClosed, bool showHints, juce::ApplicationCommandManager* commands);
 
     /** Walks the rays of sight from the wanderer and records every cell seen. */
     void computeVisibleCells();
+
+    /** The keys of the eight moves around the wanderer, and of Look on the tutorial's sign when
+        it is known, in white over the map (drawMap draws them when it is given the commands). */
+    void drawHints (juce::Graphics& g, juce::ApplicationCommandManager& commands);
 
     const juce::Array<juce::Point<int>>& getVisibleCells() const { return visibleCells; }
     bool isChristmas() const { return christmas; }
@@ -44,10 +52,11 @@ private:
     void drawCell (juce::Graphics& g, const Tiles& tiles, int x, int y);
     void drawUnknownCell (juce::Graphics& g, const Tiles& tiles, int x, int y);
     void drawCreatures (juce::Graphics& g);
-    void drawHints (juce::Graphics& g, juce::ApplicationCommandManager& commands);
     static void drawInCell (juce::Graphics& g, const juce::Image& image, int x, int y);
 
     GameEngine& engine;
     juce::Array<juce::Point<int>> visibleCells;
+    CreaturePiles ownPiles;
+    CreaturePiles& piles;
     bool christmas;
 };

@@ -1,6 +1,7 @@
 #include "app/RecordingPlayer.h"
 
 #include "app/CommandTable.h"
+#include "app/GameCheck.h"
 #include "app/InventoryDisplay.h"
 #include "app/SetupKeys.h"
 #include "engine/GameClock.h"
@@ -100,6 +101,16 @@ bool RecordingPlayer::playShared (const RecordingEntry& entry)
 
         case RecordingEntry::file: return true;
 
+        case RecordingEntry::check:
+            if (GameCheck::of (*panel) != entry.text)
+            {
+                problems.add ("entry " + juce::String ((int) position)
+                              + ": the game is out of step with its recording");
+                outOfStep = true;
+            }
+
+            return true;
+
         default: return false;
     }
 }
@@ -110,6 +121,10 @@ bool RecordingPlayer::playOutsideOverlay (const RecordingEntry& entry)
     {
         panel->perform (entry.number);
         ++commandsPlayed;
+
+        // The checks the command ended with were taken before anything else happened to the game.
+        while (! isFinished() && recording.entries[position].kind == RecordingEntry::check)
+            playShared (recording.entries[position++]);
 
         if (onCommand)
             onCommand (entry.number);
@@ -126,26 +141,25 @@ void RecordingPlayer::paintFrames (int count)
     // A paint may take one waiting message off the log, and the story page's narrator blinks
     // every other paint; nothing else in the game changes by painting. A paint that takes no
     // message is followed by others that take none (only a tick or a command changes that), so
-    // after a few such paints each further one would draw what the one two before drew: the rest
-    // of a long run shows those two frames in turn without drawing them again.
+    // after a few such paints each further one would draw what the one two before drew. The rest
+    // of a long run shows those two frames in turn without painting: an even number of paints
+    // is left out, so the narrator's blink ends where the whole run would have left it.
     auto& log = MessageLog::getInstance();
     int paintsTakingNothing = 0;
+    int skipUntil = -1;
 
     for (int i = 0; i < count; ++i)
     {
         std::swap (frame, otherFrame);
 
-        if (paintsTakingNothing < 3)
+        if (skipUntil < 0 && paintsTakingNothing >= 3)
+            skipUntil = i + (count - i) / 2 * 2;
+
+        if (i >= skipUntil)
         {
             auto waiting = log.pendingCount();
-
-            {
-                juce::Graphics g (frame);
-                panel->paintEntireComponent (g, true);
-            }
-
+            paintOnce();
             paintsTakingNothing = log.pendingCount() == waiting ? paintsTakingNothing + 1 : 0;
-            ++framesDrawn;
         }
 
         ++framesPainted;
@@ -153,6 +167,23 @@ void RecordingPlayer::paintFrames (int count)
         if (onFrame)
             onFrame();
     }
+}
+
+void RecordingPlayer::paintOnce()
+{
+    juce::Graphics g (frame);
+
+    if (drawing)
+    {
+        panel->paintEntireComponent (g, true);
+        ++framesDrawn;
+        return;
+    }
+
+    // What a paint changes in the game (the cells seen, the message taken, the blink of the
+    // story page) without the drawing itself: nothing is drawn outside an empty clip.
+    g.excludeClipRegion (frame.getBounds());
+    panel->paint (g);
 }
 
 void RecordingPlayer::applyKeys (const RecordingEntry& entry)
@@ -227,6 +258,13 @@ void RecordingPlayer::answerOverlay (juce::Component& overlay)
     if (! isFinished())
         problems.add ("entry " + juce::String ((int) position + 1)
                       + ": a command comes while an overlay waits for its answer");
+    else
+        endedInOverlay = true;
+
+    // The answer that stands for the close, for a recording that goes on from here.
+    closingAnswer = {};
+    closingAnswer.kind = inventory != nullptr ? RecordingEntry::choose : RecordingEntry::close;
+    closingAnswer.text = inventory != nullptr ? "escape" : "";
 
     if (inventory != nullptr)
         inventory->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));

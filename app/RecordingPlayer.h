@@ -41,6 +41,18 @@ public:
 
     const juce::StringArray& getProblems() const { return problems; }
 
+    /** Whether a check line found the game in another state than the recorded one. */
+    bool isOutOfStep() const { return outOfStep; }
+
+    /** Without drawing, a paint only changes what it changes in the game (for continuing a game
+        quickly); the frame is then left as it was. */
+    void setDrawing (bool shouldDraw) { drawing = shouldDraw; }
+
+    /** Whether the recording stopped in an overlay without its answer: it was closed as escape
+        closes it, and getClosingAnswer() is the entry that says so. */
+    bool hasEndedInOverlay() const { return endedInOverlay; }
+    const RecordingEntry& getClosingAnswer() const { return closingAnswer; }
+
     /** Called after every frame painted, and after every command with its number. */
     std::function<void()> onFrame;
     std::function<void (int commandID)> onCommand;
@@ -51,6 +63,7 @@ private:
     bool playOutsideOverlay (const RecordingEntry& entry);
     bool playShared (const RecordingEntry& entry);
     void paintFrames (int count);
+    void paintOnce();
     void applyKeys (const RecordingEntry& entry);
     void answerOverlay (juce::Component& overlay);
 
@@ -64,4 +77,8 @@ private:
     int framesDrawn = 0;
     int commandsPlayed = 0;
     juce::StringArray problems;
+    bool outOfStep = false;
+    bool drawing = true;
+    bool endedInOverlay = false;
+    RecordingEntry closingAnswer;
 };

@@ -27,8 +27,7 @@ RendererPixels::RendererPixels (juce::Graphics& g)
 
     auto* state = StateOf::of (*renderer);
 
-    if (state == nullptr || state->transparencyLayerAlpha != 1.0f || state->clip == nullptr || ! state->image.isValid()
-        || state->image.getFormat() != juce::Image::ARGB)
+    if (state == nullptr || state->transparencyLayerAlpha != 1.0f || state->clip == nullptr || ! state->image.isValid())
         return;
 
     const auto& transform = state->transform;
@@ -56,7 +55,18 @@ RendererPixels::RendererPixels (juce::Graphics& g)
     image = state->image;
     clip = rectangles->clip;
     clip.clipTo (image.getBounds());
-    valid = true;
+    clipKnown = true;
+    valid = image.getFormat() == juce::Image::ARGB;
+}
+
+juce::RectangleList<int> RendererPixels::getClipInContext() const
+{
+    juce::RectangleList<int> areas;
+
+    for (auto area : clip)
+        areas.add (((area.toFloat() - origin) / scale).getSmallestIntegerContainer());
+
+    return areas;
 }
 
 juce::Rectangle<int> RendererPixels::toPicture (juce::Rectangle<int> area) const

@@ -33,8 +33,16 @@ public:
     /** The pixels the context may change, in the picture's coordinates. */
     const juce::RectangleList<int>& getClip() const { return clip; }
 
+    /** Whether getClip is known: also for a picture whose pixels cannot be reached (a window's
+        picture without alpha, say), where the caller may still draw only those rectangles. */
+    bool isClipKnown() const { return clipKnown; }
+
+    /** The rectangles of getClip in the context's own coordinates (rounded outwards). */
+    juce::RectangleList<int> getClipInContext() const;
+
 private:
     bool valid = false;
+    bool clipKnown = false;
     juce::Image image;
     juce::Point<float> origin;
     float scale = 1.0f;

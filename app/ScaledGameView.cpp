@@ -2,25 +2,52 @@
 
 #include "app/RendererPixels.h"
 
-/** Keeps the framework from drawing the game component where it sits: the view draws it,
-    scaled, over its children. Changes still reach the view as repaints of the area they cover. */
+#include <cstring>
+
+namespace
+{
+// The frame is compared with the picture last shown in blocks of a cell's size.
+constexpr int blockSize = 32;
+} // namespace
+
+/** Keeps the framework from drawing the game component where it sits, and from repainting the
+    window when the game asks to be repainted: the view lets the game paint its frame and draws
+    what changed in it, enlarged, over its children. */
 class ScaledGameView::DrawnByView final : public juce::CachedComponentImage
 {
 public:
+    explicit DrawnByView (ScaledGameView& owner) : view (owner) {}
+
     void paint (juce::Graphics&) override {}
-    bool invalidateAll() override { return true; }
-    bool invalidate (const juce::Rectangle<int>&) override { return true; }
+
+    bool invalidateAll() override
+    {
+        view.gameChanged ({ gameWidth, gameHeight });
+        return false;
+    }
+
+    bool invalidate (const juce::Rectangle<int>& area) override
+    {
+        view.gameChanged (area);
+        return false;
+    }
+
     void releaseResources() override {}
+
+private:
+    ScaledGameView& view;
 };
 
 ScaledGameView::ScaledGameView (std::unique_ptr<juce::Component> gameComponent) : game (std::move (gameComponent))
 {
     setOpaque (true);
+    texts = dynamic_cast<TextLayer*> (game.get());
     game->setBounds (0, 0, gameWidth, gameHeight);
-    game->setCachedComponentImage (new DrawnByView());
+    game->setCachedComponentImage (new DrawnByView (*this));
     addAndMakeVisible (*game);
     setSize (gameWidth, gameHeight);
     juce::Desktop::getInstance().addFocusChangeListener (this);
+    gameChanged ({ gameWidth, gameHeight });
 }
 
 ScaledGameView::~ScaledGameView()
@@ -46,6 +73,7 @@ void ScaledGameView::resized()
 {
     gameArea = gameAreaFor (getWidth(), getHeight());
     scaler.setSizes (gameWidth, gameHeight, gameArea.getWidth(), gameArea.getHeight());
+    useTextsApart (isEnlarged());
 
     const auto scale = (float) gameArea.getWidth() / (float) gameWidth;
     game->setTransform (
@@ -53,11 +81,172 @@ void ScaledGameView::resized()
     repaint();
 }
 
-void ScaledGameView::drawGame (juce::Rectangle<int> sourceArea)
+void ScaledGameView::useTextsApart (bool apart)
 {
-    juce::Graphics g (frame);
-    g.reduceClipRegion (sourceArea);
-    game->paintEntireComponent (g, true);
+    apart = apart && texts != nullptr;
+
+    if (apart == textsApart)
+        return;
+
+    // The frame is painted again, with or without its texts.
+    textsApart = apart;
+    texts->setTextsApart (apart);
+    gameChanged ({ gameWidth, gameHeight });
+}
+
+void ScaledGameView::gameChanged (juce::Rectangle<int> area)
+{
+    area = area.getIntersection ({ gameWidth, gameHeight });
+
+    if (area.isEmpty())
+        return;
+
+    waiting.add (area);
+    triggerAsyncUpdate();
+}
+
+void ScaledGameView::handleAsyncUpdate() { updateGame(); }
+
+void ScaledGameView::updateGame()
+{
+    cancelPendingUpdate();
+    lastChange.clear();
+
+    if (waiting.isEmpty())
+        return;
+
+    const auto area = waiting;
+    waiting.clear();
+
+    {
+        juce::Graphics g (frame);
+        g.reduceClipRegion (area);
+        game->paint (g);
+    }
+
+    // At the game's own size all it repainted is copied, which costs less than finding what
+    // changed. Enlarged: the cells whose pictures changed; and where texts or overlays were or
+    // are now, since they are drawn again over whatever is enlarged there.
+    auto changed = isEnlarged() ? findChangedBlocks (area) : area;
+
+    if (! isEnlarged())
+        shownIsFrame = false;
+
+    auto placedTexts = textsApart ? texts->getTexts() : juce::Array<TextLayer::PlacedText>();
+    auto children = childAreas();
+
+    juce::RectangleList<int> drawnOver (lastChildAreas);
+    drawnOver.add (children);
+    drawnOver.add (changedTextAreas (lastTexts, placedTexts));
+    drawnOver.clipTo (area);
+    changed.add (drawnOver);
+    changed.consolidate();
+
+    lastTexts = placedTexts;
+    lastChildAreas = children;
+
+    for (auto part : changed)
+        lastChange.add (viewAreaOf (part));
+
+    for (auto part : lastChange)
+        repaint (part);
+}
+
+juce::RectangleList<int> ScaledGameView::findChangedBlocks (const juce::RectangleList<int>& area)
+{
+    if (! shownIsFrame)
+    {
+        shown = frame.createCopy();
+        shownIsFrame = true;
+        return juce::RectangleList<int> (frame.getBounds());
+    }
+
+    juce::RectangleList<int> changed;
+    const juce::Image::BitmapData now (frame, juce::Image::BitmapData::readOnly);
+    juce::Image::BitmapData before (shown, juce::Image::BitmapData::readWrite);
+    const auto bounds = area.getBounds();
+
+    for (int top = bounds.getY() / blockSize * blockSize; top < bounds.getBottom(); top += blockSize)
+    {
+        // Most of a frame stays as it was: a row of blocks whose lines are all the same is left
+        // at once.
+        const auto rowBottom = juce::jmin (top + blockSize, frame.getHeight());
+        const auto lineBytes = (size_t) frame.getWidth() * sizeof (juce::uint32);
+        auto firstDiffering = top;
+
+        while (firstDiffering < rowBottom
+               && std::memcmp (now.getLinePointer (firstDiffering), before.getLinePointer (firstDiffering), lineBytes)
+                      == 0)
+            ++firstDiffering;
+
+        if (firstDiffering == rowBottom)
+            continue;
+
+        for (int left = bounds.getX() / blockSize * blockSize; left < bounds.getRight(); left += blockSize)
+        {
+            const auto block =
+                juce::Rectangle<int> (left, top, blockSize, blockSize).getIntersection (frame.getBounds());
+
+            if (! area.intersects (block))
+                continue;
+
+            const auto bytes = (size_t) block.getWidth() * sizeof (juce::uint32);
+            int y = block.getY();
+
+            while (y < block.getBottom()
+                   && std::memcmp (now.getPixelPointer (left, y), before.getPixelPointer (left, y), bytes) == 0)
+                ++y;
+
+            if (y == block.getBottom())
+                continue;
+
+            for (; y < block.getBottom(); ++y)
+                std::memcpy (before.getPixelPointer (left, y), now.getPixelPointer (left, y), bytes);
+
+            changed.add (block);
+        }
+    }
+
+    return changed;
+}
+
+juce::RectangleList<int> ScaledGameView::changedTextAreas (const juce::Array<TextLayer::PlacedText>& before,
+                                                           const juce::Array<TextLayer::PlacedText>& now)
+{
+    // Where a text went away or came: its old place is drawn again without it, its new one with
+    // it. A text that stayed is drawn again only where the pictures under it changed.
+    juce::RectangleList<int> areas;
+
+    for (auto& text : before)
+        if (! now.contains (text))
+            areas.add (text.area);
+
+    for (auto& text : now)
+        if (! before.contains (text))
+            areas.add (text.area);
+
+    return areas;
+}
+
+juce::RectangleList<int> ScaledGameView::childAreas() const
+{
+    juce::RectangleList<int> areas;
+
+    for (auto* child : game->getChildren())
+        if (child->isVisible())
+            areas.add (child->getBoundsInParent());
+
+    return areas;
+}
+
+juce::Rectangle<int> ScaledGameView::viewAreaOf (juce::Rectangle<int> gameRectangle) const
+{
+    // One pixel more all round for the seams that blend a changed pixel with its neighbour.
+    const auto scale = (float) gameArea.getWidth() / (float) gameWidth;
+    return (gameRectangle.toFloat() * scale + gameArea.getPosition().toFloat())
+        .getSmallestIntegerContainer()
+        .expanded (1)
+        .getIntersection (gameArea);
 }
 
 void ScaledGameView::paintOverChildren (juce::Graphics& g)
@@ -69,20 +258,31 @@ void ScaledGameView::paintOverChildren (juce::Graphics& g)
     g.setColour (juce::Colours::black);
     g.fillRectList (around);
 
-    // Straight into the window's pixels where they can be reached (on a screen with finer
-    // pixels, at its own scale), rectangle by rectangle of what the repaint may change.
+    // The texts are drawn apart whenever the game is shown at another size than its own in
+    // the pixels of the screen (on a screen with finer pixels, at 800 x 600 too).
     RendererPixels pixels (g);
 
     if (pixels.isValid())
     {
+        pixelsPerUnit = pixels.getScale();
+        useTextsApart (isEnlarged());
+    }
+
+    if (! waiting.isEmpty())
+        updateGame();
+
+    drawPictures (g, pixels);
+    drawAtSize (g);
+}
+
+void ScaledGameView::drawPictures (juce::Graphics& g, const RendererPixels& pixels)
+{
+    // Straight into the window's pixels where they can be reached (on a screen with finer
+    // pixels, at its own scale), rectangle by rectangle of what the repaint may change.
+    if (pixels.isValid())
+    {
         auto picture = pixels.toPicture (gameArea);
         scaler.setSizes (gameWidth, gameHeight, picture.getWidth(), picture.getHeight());
-        auto wanted = pixels.getClip().getBounds().getIntersection (picture);
-
-        if (wanted.isEmpty())
-            return;
-
-        drawGame (scaler.sourceAreaFor (wanted - picture.getPosition()));
         const juce::Image::BitmapData source (frame, juce::Image::BitmapData::readOnly);
         juce::Image::BitmapData out (pixels.getImage(), juce::Image::BitmapData::readWrite);
 
@@ -92,15 +292,21 @@ void ScaledGameView::paintOverChildren (juce::Graphics& g)
         return;
     }
 
-    // Otherwise the scaled picture is drawn through the context.
-    auto target = g.getClipBounds().getIntersection (gameArea) - gameArea.getPosition();
+    // Otherwise the enlarged picture is drawn through the context, made only where the context
+    // may draw (rectangle by rectangle where they are known: the window's picture on a screen
+    // without alpha).
+    juce::RectangleList<int> targets;
 
-    if (target.isEmpty())
+    if (pixels.isClipKnown())
+        targets = pixels.getClipInContext();
+    else
+        targets.add (g.getClipBounds());
+
+    targets.clipTo (gameArea);
+    targets.offsetAll (-gameArea.getPosition());
+
+    if (targets.isEmpty())
         return;
-
-    scaler.setSizes (gameWidth, gameHeight, gameArea.getWidth(), gameArea.getHeight());
-    drawGame (scaler.sourceAreaFor (target));
-    const juce::Image::BitmapData source (frame, juce::Image::BitmapData::readOnly);
 
     if (gameArea.getWidth() == gameWidth)
     {
@@ -108,15 +314,67 @@ void ScaledGameView::paintOverChildren (juce::Graphics& g)
         return;
     }
 
+    scaler.setSizes (gameWidth, gameHeight, gameArea.getWidth(), gameArea.getHeight());
+    const juce::Image::BitmapData source (frame, juce::Image::BitmapData::readOnly);
+
     if (scaled.getWidth() != gameArea.getWidth() || scaled.getHeight() != gameArea.getHeight())
         scaled = juce::Image (juce::Image::ARGB, gameArea.getWidth(), gameArea.getHeight(), false);
 
     {
         juce::Image::BitmapData out (scaled, juce::Image::BitmapData::writeOnly);
-        scaler.scale (source, out, target);
+
+        for (auto target : targets)
+            scaler.scale (source, out, target);
     }
 
     g.drawImageAt (scaled, gameArea.getX(), gameArea.getY());
+}
+
+bool ScaledGameView::isEnlarged() const
+{
+    return juce::roundToInt ((float) gameArea.getWidth() * pixelsPerUnit) != gameWidth;
+}
+
+void ScaledGameView::drawAtSize (juce::Graphics& g)
+{
+    if (! textsApart && childAreas().isEmpty())
+        return;
+
+    juce::Graphics::ScopedSaveState state (g);
+
+    if (! g.reduceClipRegion (gameArea))
+        return;
+
+    g.setOrigin (gameArea.getPosition());
+    g.addTransform (juce::AffineTransform::scale ((float) gameArea.getWidth() / (float) gameWidth));
+
+    // The overlays' pictures are enlarged as pixel art too: each pixel copied, never smoothed.
+    if (textsApart || isEnlarged())
+        g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
+
+    // In a state of their own, as the framework paints a component: the overlays start from the
+    // context's own font and colour, not the last texts'.
+    if (textsApart)
+    {
+        juce::Graphics::ScopedSaveState textState (g);
+        texts->paintTexts (g);
+    }
+
+    // The overlays, in the order the framework would paint them.
+    for (auto* child : game->getChildren())
+    {
+        if (! child->isVisible())
+            continue;
+
+        juce::Graphics::ScopedSaveState childState (g);
+        g.addTransform (child->getTransform());
+
+        if (g.reduceClipRegion (child->getBounds()))
+        {
+            g.setOrigin (child->getPosition());
+            child->paintEntireComponent (g, false);
+        }
+    }
 }
 
 void ScaledGameView::globalFocusChanged (juce::Component* focused)

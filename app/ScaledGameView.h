@@ -1,27 +1,35 @@
 #pragma once
 
 #include "app/FrameScaler.h"
+#include "app/RendererPixels.h"
+#include "app/TextLayer.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
 
 /** Shows the game, which always draws its own 800 x 600 picture, at the largest 4:3 size that
-    fits the view, centred on black.
+    fits the view, centred on black, drawn at the screen's own resolution.
 
-    The game component (with every overlay it opens as a child) is drawn into a picture of its
-    own size and that picture is scaled onto the screen (see FrameScaler): whole factors are
-    exact pixel copies, other sizes sharp. The component itself carries the same scale as its
-    transform, so the mouse finds buttons where they are drawn and the framework's menus opened
-    from it come up scaled too; the framework's dialogs (the key setup's) are taken into the
-    game while it is scaled. Only the part of the game that changed is drawn again and scaled,
-    straight into the window's pixels where the framework's renderer lets them be reached.
+    The game paints its pictures at its own size into a frame, and that frame is enlarged as
+    pixel art (see FrameScaler): whole factors are exact pixel copies, other sizes sharp. Its
+    texts (see TextLayer) and the overlays it opens as children are drawn over the enlarged
+    picture at the size they are shown, so the font engine sets every letter there. At the game's
+    own size the frame holds the texts too, exactly as the game draws itself.
+
+    A repaint of the game does not redraw the window: the game paints its frame again (once, as
+    soon as the message loop comes round), and only what changed in it is enlarged and drawn
+    again: the cells that differ from the last frame, the texts and the overlays. The component
+    itself carries the same scale as its transform, so the mouse finds buttons where they are
+    drawn and the framework's menus opened from it come up scaled too; the framework's dialogs
+    (the key setup's) are taken into the game while it is scaled.
 
     As the window's content it passes commands on to the game, which the framework asks first
     when nothing inside the window has the keyboard. */
 class ScaledGameView final : public juce::Component,
                              public juce::ApplicationCommandTarget,
-                             private juce::FocusChangeListener
+                             private juce::FocusChangeListener,
+                             private juce::AsyncUpdater
 {
 public:
     static constexpr int gameWidth = 800;
@@ -37,8 +45,19 @@ public:
 
     juce::Rectangle<int> getGameArea() const { return gameArea; }
 
-    /** The game's picture at its own size, as last drawn. */
+    /** The game's own picture at its own size, as last painted: without its overlays, and
+        without its texts while they are drawn apart. */
     const juce::Image& getFrame() const { return frame; }
+
+    /** Whether the game's texts are drawn apart, at the size they are shown. */
+    bool areTextsApart() const { return textsApart; }
+
+    /** Lets the game paint what it asked to repaint, now (otherwise done when the message loop
+        comes round, or at the next paint), and repaints the parts of the view that changed. */
+    void updateGame();
+
+    /** The parts of the view that the last updateGame repainted. */
+    const juce::RectangleList<int>& getLastChange() const { return lastChange; }
 
     void paintOverChildren (juce::Graphics& g) override;
     void resized() override;
@@ -52,12 +71,34 @@ public:
 private:
     class DrawnByView;
 
-    void drawGame (juce::Rectangle<int> sourceArea);
+    void gameChanged (juce::Rectangle<int> area);
+    void handleAsyncUpdate() override;
+    bool isEnlarged() const;
+    void useTextsApart (bool apart);
+    juce::RectangleList<int> findChangedBlocks (const juce::RectangleList<int>& area);
+    static juce::RectangleList<int> changedTextAreas (const juce::Array<TextLayer::PlacedText>& before,
+                                                      const juce::Array<TextLayer::PlacedText>& now);
+    juce::RectangleList<int> childAreas() const;
+    juce::Rectangle<int> viewAreaOf (juce::Rectangle<int> gameRectangle) const;
+
+    void drawPictures (juce::Graphics& g, const RendererPixels& pixels);
+    void drawAtSize (juce::Graphics& g);
     void globalFocusChanged (juce::Component* focused) override;
 
     std::unique_ptr<juce::Component> game;
+    TextLayer* texts = nullptr;
+    bool textsApart = false;
+    float pixelsPerUnit = 1.0f; // of the screen, as the last paint found it
     juce::Rectangle<int> gameArea { 0, 0, gameWidth, gameHeight };
+
+    // The game's picture, and a copy of it as the window was last told what changed.
     juce::Image frame { juce::Image::ARGB, gameWidth, gameHeight, true };
+    juce::Image shown;
+    bool shownIsFrame = false;
+
+    juce::RectangleList<int> waiting; // what the game asked to repaint, in its coordinates
+    juce::Array<TextLayer::PlacedText> lastTexts;
+    juce::RectangleList<int> lastChildAreas, lastChange;
     juce::Image scaled;
     FrameScaler scaler;
 

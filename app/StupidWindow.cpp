@@ -5,8 +5,35 @@
 #include "app/MainPanel.h"
 #include "app/ScaledGameView.h"
 #include "app/SetupKeys.h"
+#include "app/TitleNotice.h"
+#include "app/VBlankStandIn.h"
+#include "app/WaitingGame.h"
+#include "records/GameFolder.h"
 #include "records/UserFolder.h"
 #include "resources/Pictures.h"
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace
+{
+/** Carries the title's line into a fresh start of the program (see restartFresh). */
+constexpr const char* noticeVariable = "VUSKO_START_NOTICE";
+
+/** A game played again halfway leaves the process's game-wide state (what is identified, the
+    coal still needed, the messages, the counters) in its own state; a new game must start from a
+    fresh process, as every game's recording assumes. Returns only when that cannot be done. */
+void restartFresh (const juce::String& notice)
+{
+    GameFolder::getInstance().release (true);
+    setenv (noticeVariable, notice.toRawUTF8(), 1);
+    char self[] = "/proc/self/exe";
+    char* arguments[] = { self, nullptr };
+    execv (self, arguments);
+    unsetenv (noticeVariable);
+    WaitingGame::startNewGame();
+}
+} // namespace
 
 StupidWindow::StupidWindow() : juce::DialogWindow ("Vusko", juce::Colours::black, false, true)
 {
@@ -16,8 +43,28 @@ StupidWindow::StupidWindow() : juce::DialogWindow ("Vusko", juce::Colours::black
     setResizable (true, false);
     setResizeLimits (minimumWidth, minimumHeight, WindowSettings::largestSide, WindowSettings::largestSide);
 
+    juce::String notice;
+
+    if (auto* carried = std::getenv (noticeVariable))
+    {
+        notice = carried;
+        unsetenv (noticeVariable);
+    }
+
     // Every draw of the game comes from one seed, which the recording keeps.
     recorder = std::make_unique<GameRecorder> (juce::Random::getSystemRandom().nextInt64());
+
+    // A game left in play waits for this start, unless another window has it open. Otherwise the
+    // game's levels go into a folder of its own, so that other copies of the game on the same
+    // user folder leave them alone.
+    WaitingGame waiting;
+
+    if (notice.isEmpty())
+        waiting.find();
+    else
+        WaitingGame::startNewGame();
+
+    auto continuing = waiting.prepare();
 
     auto* panel = new MainPanel();
     setContentOwned (new ScaledGameView (std::unique_ptr<juce::Component> (panel)), false);
@@ -32,8 +79,6 @@ StupidWindow::StupidWindow() : juce::DialogWindow ("Vusko", juce::Colours::black
     if (stored)
         restorePlacement (*stored);
 
-    setVisible (true);
-
     commandManager.registerAllCommandsForTarget (panel);
     commandManager.registerAllCommandsForTarget (juce::JUCEApplication::getInstance());
 
@@ -41,7 +86,46 @@ StupidWindow::StupidWindow() : juce::DialogWindow ("Vusko", juce::Colours::black
     mappings.resetToDefaultMappings();
     addKeyListener (&mappings);
     loadKeyMappings (mappings);
-    recorder->attach (*panel, &commandManager);
+
+    if (continuing && ! waiting.replay (*panel, &commandManager))
+    {
+        restartFresh (waiting.getNotice());
+
+        // Still here: a new game in this process, from a fresh panel.
+        continuing = false;
+        recorder = std::make_unique<GameRecorder> (juce::Random::getSystemRandom().nextInt64());
+        panel = new MainPanel();
+        setContentOwned (new ScaledGameView (std::unique_ptr<juce::Component> (panel)), false);
+        panel->setCommandManager (&commandManager);
+        commandManager.registerAllCommandsForTarget (panel);
+        mappings.resetToDefaultMappings();
+        loadKeyMappings (mappings);
+    }
+
+    if (continuing)
+    {
+        // The replay used the recorded keys; the window's own come back.
+        mappings.resetToDefaultMappings();
+        loadKeyMappings (mappings);
+        waiting.handOver (*recorder, *panel, &commandManager);
+    }
+    else
+    {
+        recorder->attach (*panel, &commandManager);
+    }
+
+    if (notice.isEmpty())
+        notice = waiting.getNotice();
+
+    if (notice.isNotEmpty())
+        titleNotice = std::make_unique<TitleNotice> (*panel, notice);
+
+    setVisible (true);
+
+#if JUCE_WINDOWS
+    // Where the screen's blank never comes (under wine), the window would stop repainting.
+    vBlankStandIn = std::make_unique<VBlankStandIn> (*this);
+#endif
 
     if (stored && stored->fullScreen)
         setFullScreenMode (true);
@@ -58,8 +142,11 @@ StupidWindow::~StupidWindow()
     setFullScreenMode (false);
 
     removeKeyListener (commandManager.getKeyMappings());
+    titleNotice.reset();
     clearContentComponent();
+    auto waits = recorder->isLeftWaiting();
     recorder.reset();
+    GameFolder::getInstance().release (! waits);
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
     lookAndFeel.reset();
 }

@@ -8,6 +8,8 @@
 class GameRecorder;
 class MainPanel;
 class ScaledGameView;
+class TitleNotice;
+class VBlankStandIn;
 
 /** The game's one window: it owns the command manager with the key mappings, the look and feel
     and, as its content, the game panel, shown scaled to the window's size. It keeps the
@@ -53,5 +55,7 @@ private:
     juce::ApplicationCommandManager commandManager;
     std::unique_ptr<QuilletLAF> lookAndFeel;
     std::unique_ptr<GameRecorder> recorder;
+    std::unique_ptr<TitleNotice> titleNotice;
     juce::Rectangle<int> windowedBounds;
+    std::unique_ptr<VBlankStandIn> vBlankStandIn;
 };

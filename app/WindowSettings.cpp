@@ -91,6 +91,20 @@ bool WindowSettings::isOnAnyScreen (juce::Rectangle<int> area, const juce::Array
     return false;
 }
 
+juce::Rectangle<int> WindowSettings::keptOn (juce::Rectangle<int> screen, juce::Rectangle<int> window)
+{
+    if (isOnAnyScreen (window, { screen }))
+        return window;
+
+    // Made smaller to fit its screen, a window that reached onto it from outside may show no
+    // more of itself there: it is moved onto the screen, as far as it fits.
+    auto within = [] (int position, int size, int start, int length)
+    { return size <= length ? juce::jlimit (start, start + length - size, position) : start; };
+
+    return window.withPosition (within (window.getX(), window.getWidth(), screen.getX(), screen.getWidth()),
+                                within (window.getY(), window.getHeight(), screen.getY(), screen.getHeight()));
+}
+
 juce::Rectangle<int> WindowSettings::placeOn (const juce::Array<juce::Rectangle<int>>& screens, int minimumWidth,
                                               int minimumHeight) const
 {
@@ -105,7 +119,7 @@ juce::Rectangle<int> WindowSettings::placeOn (const juce::Array<juce::Rectangle<
         auto shared = bounds.getIntersection (screen);
 
         if (shared.getWidth() >= 32 && shared.getHeight() >= 32)
-            return fitted (screen).withPosition (bounds.getPosition());
+            return keptOn (screen, fitted (screen).withPosition (bounds.getPosition()));
     }
 
     if (screens.isEmpty())

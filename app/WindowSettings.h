@@ -37,7 +37,10 @@ public:
 
     /** Where the window goes on these screens (the first is the main one): at the stored place
         when it is on a screen, else in the middle of the main screen; at the stored size, but
-        no smaller than the minimum and no larger than that screen. */
+        no smaller than the minimum and no larger than that screen, with a corner on it. */
     juce::Rectangle<int> placeOn (const juce::Array<juce::Rectangle<int>>& screens, int minimumWidth,
                                   int minimumHeight) const;
+
+private:
+    static juce::Rectangle<int> keptOn (juce::Rectangle<int> screen, juce::Rectangle<int> window);
 };

@@ -1,7 +1,9 @@
 // Benchmarks of the game's hot paths: one command in normal play with the repaint that follows
 // it (the game repaints once per key press), its two halves alone, the making of a map, a change
-// of level, the load of a stored level, and the repaint of a window at 1x, 2x, 3x and a
-// fractional size beside a bare baseline of tile blits.
+// of level, the load of a stored level, the repaint of a whole window at 1x, 2x, 3x and a
+// fractional size beside a bare baseline of tile blits, and a key press, its repaint and a change
+// of level in windows from 800 x 600 to full screen on 3840 x 2160, painted where the window
+// paints after them (compare each size with 800 x 600 in the same run).
 // Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
 
 #include "app/CommandTable.h"
@@ -53,6 +55,29 @@ public:
         view->paintEntireComponent (g, true);
     }
 
+    /** The window's repaint after a key press, as the window does it: the game paints its frame
+        and the window paints what the view repainted. */
+    void paintAsTheWindowDoes()
+    {
+        view->updateGame();
+        juce::Graphics g (window);
+
+        if (g.reduceClipRegion (view->getLastChange()))
+            view->paintEntireComponent (g, true);
+    }
+
+    /** The wanderer on the stairs down of a level numbered 1, with no stored level 2: the next
+        Go Downstairs makes a new level. */
+    void standOnStairsDown()
+    {
+        auto& engine = panel->getEngine();
+        engine.levelNumber = 1;
+        store.levelFile (2, false).deleteFile();
+        engine.player.x = engine.level.map.downstairsX;
+        engine.player.y = engine.level.map.downstairsY;
+        MessageLog::getInstance().clear();
+    }
+
     void start()
     {
         view.reset();
@@ -71,6 +96,7 @@ public:
 
 private:
     ScriptedOverlayRunner runner;
+    LevelStore store;
     std::unique_ptr<ScaledGameView> view;
     MainPanel* panel = nullptr;
     juce::Image frame;
@@ -163,6 +189,76 @@ BENCHMARK (repaintWindow)
     ->Args ({ 1600, 1200 })
     ->Args ({ 2400, 1800 })
     ->Args ({ 1440, 1080 });
+
+/** The window sizes of the key press benchmarks: the game's own, 2x, and full screen on
+    1920 x 1080, 2560 x 1440 and 3840 x 2160 screens (the game 4:3 in their middle). */
+void windowSizes (benchmark::internal::Benchmark* b)
+{
+    for (auto size : { std::pair { 800, 600 }, std::pair { 1600, 1200 }, std::pair { 1920, 1080 },
+                       std::pair { 2560, 1440 }, std::pair { 3840, 2160 } })
+        b->Args ({ size.first, size.second });
+}
+
+/** One key press in a window of a size (arguments: width, height): Rest, the creatures' turns
+    and the window's repaint that follows. */
+void keyPressInWindow (benchmark::State& state)
+{
+    GameInPlay game ((int) state.range (0), (int) state.range (1));
+
+    for (auto _ : state)
+    {
+        keepPlaying (state, game);
+        game.getPanel().perform (CommandTable::rest);
+        game.paintAsTheWindowDoes();
+    }
+
+    countGames (state, game);
+}
+BENCHMARK (keyPressInWindow)->Unit (benchmark::kMicrosecond)->Apply (windowSizes);
+
+/** The window's repaint alone after a key press (the Rest before it untimed). */
+void repaintAfterKeyPress (benchmark::State& state)
+{
+    GameInPlay game ((int) state.range (0), (int) state.range (1));
+
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+
+        if (game.isOver())
+            game.start();
+
+        game.getPanel().perform (CommandTable::rest);
+        state.ResumeTiming();
+        game.paintAsTheWindowDoes();
+    }
+
+    countGames (state, game);
+}
+BENCHMARK (repaintAfterKeyPress)->Unit (benchmark::kMicrosecond)->Apply (windowSizes);
+
+/** Go Downstairs to a new level, with the window's repaint, at the game's size and full screen
+    on a 3840 x 2160 screen. */
+void levelChangeInWindow (benchmark::State& state)
+{
+    GameInPlay game ((int) state.range (0), (int) state.range (1));
+
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+
+        if (game.isOver())
+            game.start();
+
+        game.standOnStairsDown();
+        state.ResumeTiming();
+        game.getPanel().perform (CommandTable::goDownstairs);
+        game.paintAsTheWindowDoes();
+    }
+
+    countGames (state, game);
+}
+BENCHMARK (levelChangeInWindow)->Unit (benchmark::kMicrosecond)->Args ({ 800, 600 })->Args ({ 3840, 2160 });
 
 /** The bare baseline: 400 tiles of 32 x 32, already decoded, drawn into 800 x 600. */
 void blitTiles (benchmark::State& state)

@@ -9,43 +9,6 @@
 #include "entities/monsters/SeaCreatures.h"
 #include "records/CounterManager.h"
 
-#include <array>
-
-namespace
-{
-/** During a monster pass: how many creatures stand on each cell of the grid, the one acting
-    left out. Many creatures may share a cell (dancing piles whales on one), and without these
-    counts every question whether a cell is taken walks through them all, for every creature.
-    Creatures move only by their own acts, and arrive and die through the engine, which keeps
-    the counts. */
-struct PassCells
-{
-    const GameEngine* engine = nullptr;
-    const Monster* acting = nullptr;
-    std::array<int, LevelMap::cellCount> creatures {};
-
-    int* countAt (const GameEngine& pass, int x, int y)
-    {
-        if (engine != &pass || ! LevelMap::isInside (x, y))
-            return nullptr;
-
-        return &creatures[(size_t) (y * LevelMap::width + x)];
-    }
-
-    void add (const GameEngine& pass, const Monster& monster, int change)
-    {
-        if (auto* count = countAt (pass, monster.x, monster.y))
-            *count += change;
-    }
-};
-
-PassCells& passCells()
-{
-    static PassCells cells;
-    return cells;
-}
-} // namespace
-
 GameEngine::GameEngine()
 {
     level.map = *MapMaker().makeRandomMap();
@@ -87,12 +50,7 @@ void GameEngine::runMonsterTurns()
     if (levelNumber == 50)
         return;
 
-    auto& cells = passCells();
-    cells.engine = this;
-    cells.creatures.fill (0);
-
-    for (auto* monster : level.monsters)
-        cells.add (*this, *monster, 1);
+    crowd.start (level.monsters);
 
     // Monsters may add or remove monsters while they act, so the length is read every step.
     for (int i = 0; i < level.monsters.size();)
@@ -116,11 +74,9 @@ void GameEngine::runMonsterTurns()
                 }
 
                 monster->energy -= monster->actionCost;
-                cells.add (*this, *monster, -1);
-                cells.acting = monster;
+                crowd.beginAct (*monster);
                 monster->act (*this);
-                cells.acting = nullptr;
-                cells.add (*this, *monster, 1);
+                crowd.endAct (*monster);
 
                 // The first creature whose action leaves the wanderer without health killed them.
                 if (player.health <= 0 && killedBy.isEmpty())
@@ -135,7 +91,7 @@ void GameEngine::runMonsterTurns()
         }
     }
 
-    cells.engine = nullptr;
+    crowd.stop();
 
     if (player.health <= 0)
     {
@@ -156,7 +112,7 @@ void GameEngine::killMonsterInPass (int index)
     post ("The " + monster->name + " was killed.");
     player.gainExperience (monster->maxHealth);
     monster->onDeath (*this);
-    passCells().add (*this, *monster, -1);
+    crowd.leave (*monster);
     level.monsters.removeObject (monster, false);
     delete monster;
     count ("Monster Died");
@@ -246,7 +202,7 @@ void GameEngine::addMonster (Monster* monster, int x, int y)
     monster->x = x;
     monster->y = y;
     level.monsters.add (monster);
-    passCells().add (*this, *monster, 1);
+    crowd.arrive (*monster);
     post ("A " + monster->name + " has appeared!");
     count ("Monster Born");
 }
@@ -265,10 +221,8 @@ bool GameEngine::isOccupied (int x, int y) const
     if (player.x == x && player.y == y)
         return true;
 
-    auto& cells = passCells();
-
-    if (auto* count = cells.countAt (*this, x, y))
-        return *count > 0 || (cells.acting != nullptr && cells.acting->x == x && cells.acting->y == y);
+    if (auto taken = crowd.isTaken (x, y))
+        return *taken;
 
     return monsterAt (x, y) != nullptr;
 }

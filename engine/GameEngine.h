@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CellCrowd.h"
 #include "engine/Level.h"
 #include "engine/Player.h"
 #include "records/CounterNotification.h"
@@ -72,6 +73,8 @@ public:
     int nextLevelType = 0; // the theme wished for the next new level; 0 for none
 
 private:
+    CellCrowd crowd; // during a monster pass, the creatures on each cell
+
     void killMonsterInPass (int index);
     void spawnWanderingMonster();
     bool isSpawnCell (juce::Point<int> cell) const;

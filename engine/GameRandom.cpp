@@ -52,6 +52,8 @@ float GameRandom::nextFloat()
     return generator().nextFloat();
 }
 
+long long GameRandom::state() { return (long long) generator().getSeed(); }
+
 void GameRandom::setSeed (long long seed)
 {
     clearScript();

@@ -25,6 +25,9 @@ public:
         by nextFloat, and truncated (and taken modulo n when out of range) by nextInt. */
     static void script (std::initializer_list<double> values);
     static void clearScript();
+
+    /** Where the generator stands: equal for two games only when their draws were the same. */
+    static long long state();
     static int scriptedLeft();
 
 private:

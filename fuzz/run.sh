@@ -22,6 +22,8 @@ set -eu
 seconds=${1:?usage: fuzz/run.sh SECONDS [BUILD_DIR [TARGET...]]}
 here=$(cd "$(dirname "$0")" && pwd)
 build=${2:-$here/../build-fuzz}
+mkdir -p "$build"
+build=$(cd "$build" && pwd) # each fuzzer runs in a folder of its own
 shift $(($# < 2 ? $# : 2))
 targets=${*:-LevelFile LevelReader KeyMappings HighScore WindowSettings Recording}
 

@@ -42,6 +42,14 @@ field()
 [ -n "$(field Version)" ] || fail "the package has no version"
 [ -n "$(field Maintainer)" ] || fail "the package has no maintainer"
 
+# The sources compiled into the program, with the versions it was built with.
+for package in juce-modules-source libpugixml-dev; do
+    builtWith=$(dpkg-query -W -f='${source:Package} (= ${source:Version})' "$package")
+    grep -qF "$builtWith" <<< "$(field Built-Using)" \
+        || fail "Built-Using is '$(field Built-Using)', without $builtWith"
+done
+[ "$(field Source)" = vusko ] || fail "the package's Source field is '$(field Source)', not vusko"
+
 # A one-line synopsis and a longer description below it.
 description=$(field Description)
 synopsis=$(head -n 1 <<< "$description")

@@ -2,6 +2,7 @@
 
 #include "engine/GameRandom.h"
 #include "entities/Registries.h"
+#include "records/GameFolder.h"
 #include "records/UnsavedLevels.h"
 #include "records/UntrustedXml.h"
 #include "records/UserFolder.h"
@@ -60,7 +61,9 @@ juce::File LevelStore::levelFile (int levelNumber, bool bones) const
     if (! isStorable (levelNumber))
         return {};
 
-    return getUserFolder().getChildFile ("lev" + juce::String (levelNumber) + (bones ? ".bon" : ".lev"));
+    // Bones are for every later game, in the user folder; a level belongs to the running game.
+    auto folder = bones ? getUserFolder() : GameFolder::getInstance().getLevelFolder();
+    return folder.getChildFile ("lev" + juce::String (levelNumber) + (bones ? ".bon" : ".lev"));
 }
 
 std::unique_ptr<juce::XmlElement> LevelStore::mapElement (const LevelMap& map)
@@ -232,6 +235,9 @@ juce::File LevelStore::storedFile (int levelNumber, bool bones) const
 {
     auto file = levelFile (levelNumber, bones);
 
+    if (bones && file != juce::File())
+        file = GameFolder::getInstance().getBonesReadFolder().getChildFile (file.getFileName());
+
     if (! file.existsAsFile() || UnsavedLevels::getInstance().isStale (file))
         return {};
 
@@ -272,8 +278,24 @@ void LevelStore::loadLevel (int levelNumber, Level& level) const
 
     // Bones are met once: read or not, they are gone. When they cannot be deleted, this game
     // still never meets them again.
-    if (file.hasFileExtension (".bon") && ! file.deleteFile())
+    if (! file.hasFileExtension (".bon"))
+        return;
+
+    forgetSharedBones (file);
+
+    if (! file.deleteFile())
         unsaved.markStale (file);
+}
+
+void LevelStore::forgetSharedBones (const juce::File& lentCopy)
+{
+    // Bones lent to a game are a copy: the user folder's file goes too, so that no later game
+    // meets them again, unless another game has put bones of its own there meanwhile.
+    auto shared = getUserFolder().getChildFile (lentCopy.getFileName());
+
+    if (lentCopy.getParentDirectory() != getUserFolder() && ! GameFolder::getInstance().isPlayingAgain()
+        && shared.existsAsFile() && shared.hasIdenticalContentTo (lentCopy))
+        shared.deleteFile();
 }
 
 bool LevelStore::storedLevelAvailable (int levelNumber) const
@@ -294,8 +316,17 @@ void LevelStore::deleteLevelFiles() const
     unsaved.forgetGame();
 
     // A file that will not go (a read-only folder) belongs to the last game: this one never
-    // loads it, though it may write its own level over it.
-    for (auto& file : getUserFolder().findChildFiles (juce::File::findFiles, false, "*.lev"))
-        if (! file.deleteFile())
-            unsaved.markStale (file);
+    // loads it, though it may write its own level over it. A game with a folder of its own
+    // empties that, and the user folder's levels of the copies that kept them there.
+    auto& game = GameFolder::getInstance();
+    auto folders = juce::Array<juce::File> { game.getLevelFolder() };
+
+    // A game played again to be continued began long ago: the folder is no longer its to clear.
+    if (! game.isPlayingAgain())
+        folders.addIfNotAlreadyThere (getUserFolder());
+
+    for (auto& folder : folders)
+        for (auto& file : folder.findChildFiles (juce::File::findFiles, false, "*.lev"))
+            if (! file.deleteFile())
+                unsaved.markStale (file);
 }

@@ -3,7 +3,8 @@
 #include "engine/Level.h"
 
 /** Keeps levels on disk: the level just left, so that it comes back as it was, and the bones of
-    a dead wanderer for a later game. Files "lev<n>.lev" and "lev<n>.bon" in the user folder. */
+    a dead wanderer for a later game. Files "lev<n>.lev" in the running game's own folder (see
+    GameFolder; the user folder while no game has claimed one) and "lev<n>.bon" in the user folder. */
 class LevelStore
 {
 public:
@@ -22,13 +23,15 @@ public:
     /** True when a level file exists; otherwise a bones file is used with a chance of 30 %. */
     bool storedLevelAvailable (int levelNumber) const;
 
-    /** Deletes the level files of the last game; bones stay. */
+    /** Deletes the level files of the last game, in the game's folder and the user folder; bones stay. */
     void deleteLevelFiles() const;
 
 private:
     static std::unique_ptr<juce::XmlElement> mapElement (const LevelMap& map);
     static void readMap (const juce::XmlElement& element, LevelMap& map);
     static void readDocument (const juce::XmlElement& root, Level& level);
+
+    static void forgetSharedBones (const juce::File& lentCopy);
 
     /** The level or bones file when it exists and belongs to this game; none otherwise. */
     juce::File storedFile (int levelNumber, bool bones) const;

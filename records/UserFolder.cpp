@@ -1,5 +1,6 @@
 #include "records/UserFolder.h"
 
+#include "records/PortableFiles.h"
 #include "records/UntrustedFile.h"
 
 #include <cerrno>
@@ -227,8 +228,8 @@ bool replaceFileAtomically (const juce::File& target, const juce::MemoryBlock& b
     if (! writeTemporary (temporary, bytes, step))
         return systemCallFailed (target, step);
 
-    // rename() replaces the file in one step; File::moveFileTo would delete it first.
-    if (std::rename (pathOf (temporary), pathOf (destination)) != 0)
+    // The rename replaces the file in one step; File::moveFileTo would delete it first.
+    if (! renameReplacing (temporary, destination))
     {
         auto saved = errno;
         unlink (pathOf (temporary));

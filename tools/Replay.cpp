@@ -8,6 +8,7 @@
 #include "app/MainPanel.h"
 #include "app/QuilletLAF.h"
 #include "app/RecordingPlayer.h"
+#include "app/ScaledGameView.h"
 #include "engine/GameRandom.h"
 #include "engine/MessageLog.h"
 #include "harness/ScriptedOverlayRunner.h"
@@ -36,6 +37,13 @@ Options:
                     Without it, every remaining argument is one entry.
   --png FILE        Saves the final 800 x 600 frame as a PNG.
   --frames DIR      Saves every frame as DIR/frame-0000.png (the start), frame-0001.png, ...
+  --window WxH      With --recording: the game's last frame as a window of that size shows
+                    it (e.g. 3840x2160 full screen), for --window-png and --enlarged-png.
+  --window-png FILE Saves that window's picture: the game's pictures enlarged, its texts set
+                    at the size they are shown.
+  --enlarged-png FILE
+                    Saves the last 800 x 600 frame enlarged as a whole into that window, as
+                    the game enlarges its pictures.
   --status          Adds the wanderer's turn, health and level to every printed line.
   --recording FILE  Plays a game recorded by the game (a ".recording" file from the records
                     folder of the game's folder) instead of a script: the same seed, clock,
@@ -308,6 +316,65 @@ bool savePng (const juce::Image& image, const juce::File& file)
     return png.writeImageToStream (image, out) && out.getStatus().wasOk();
 }
 
+/** The window asked for with --window, and what to save of the last frame shown in it. */
+struct WindowPictures
+{
+    int width = 0, height = 0;
+    juce::String windowPng, enlargedPng;
+};
+
+WindowPictures windowPictures;
+
+/** The 800 x 600 picture enlarged as the game enlarges its pictures, into the game's area of a
+    window, black around it. */
+juce::Image enlargedIntoWindow (const juce::Image& frame, int width, int height)
+{
+    juce::Image window (juce::Image::ARGB, width, height, true);
+    juce::Graphics (window).fillAll (juce::Colours::black);
+    auto area = ScaledGameView::gameAreaFor (width, height);
+    FrameScaler scaler;
+    scaler.setSizes (frame.getWidth(), frame.getHeight(), area.getWidth(), area.getHeight());
+    const auto source = frame.convertedToFormat (juce::Image::ARGB);
+    const juce::Image::BitmapData in (source, juce::Image::BitmapData::readOnly);
+    juce::Image::BitmapData out (window, juce::Image::BitmapData::readWrite);
+    scaler.scale (in, out, { area.getWidth(), area.getHeight() }, area.getPosition());
+    return window;
+}
+
+/** Saves what --window-png and --enlarged-png ask for. The game paints once more, its texts
+    apart, and they are drawn at the window's scale over its enlarged pictures. */
+bool saveWindowPictures (MainPanel& panel, const juce::Image& frame)
+{
+    auto& wanted = windowPictures;
+    auto cwd = juce::File::getCurrentWorkingDirectory();
+
+    if (wanted.enlargedPng.isNotEmpty()
+        && ! savePng (enlargedIntoWindow (frame, wanted.width, wanted.height), cwd.getChildFile (wanted.enlargedPng)))
+        return false;
+
+    if (wanted.windowPng.isEmpty())
+        return true;
+
+    juce::Image pictures (juce::Image::ARGB, 800, 600, true);
+    panel.setTextsApart (true);
+    {
+        juce::Graphics g (pictures);
+        panel.paint (g);
+    }
+    panel.setTextsApart (false);
+
+    auto window = enlargedIntoWindow (pictures, wanted.width, wanted.height);
+    auto area = ScaledGameView::gameAreaFor (wanted.width, wanted.height);
+    {
+        juce::Graphics g (window);
+        g.setOrigin (area.getPosition());
+        g.addTransform (juce::AffineTransform::scale ((float) area.getWidth() / 800.0f));
+        panel.paintTexts (g);
+    }
+
+    return savePng (window, cwd.getChildFile (wanted.windowPng));
+}
+
 /** The HOME the game runs with: a fresh temporary folder unless one was asked for. Set before
     anything of JUCE's reads it, since "~" is looked up on every use. */
 class HomeFolder
@@ -476,6 +543,12 @@ int playRecording (const juce::String& path, const std::string& homePath, const 
 
         auto state = GameRecorder::stateOf (panel);
 
+        if (windowPictures.width > 0 && ! saveWindowPictures (panel, player.getFrame()))
+        {
+            std::cerr << "VuskoReplay: cannot write the window's pictures" << std::endl;
+            result = 1;
+        }
+
         for (auto& problem : player.getProblems())
             std::cerr << "VuskoReplay: the recording does not fit the game: " << problem << std::endl;
 
@@ -574,6 +647,34 @@ int run (int argc, char* argv[])
 
             homePath = value.toStdString();
         }
+        else if (arg == "--window")
+        {
+            if (! needsValue (value))
+                return usageError ("--window needs a size like 3840x2160");
+
+            // At most 8192 x 8192, so the pictures always fit in memory.
+            const auto width = value.upToFirstOccurrenceOf ("x", false, false);
+            const auto height = value.fromFirstOccurrenceOf ("x", false, false);
+            auto isSide = [] (const juce::String& side)
+            { return side.length() >= 1 && side.length() <= 4 && side.containsOnly ("0123456789"); };
+
+            if (! isSide (width) || ! isSide (height) || width.getIntValue() < 1 || height.getIntValue() < 1
+                || width.getIntValue() > 8192 || height.getIntValue() > 8192)
+                return usageError ("--window needs a size like 3840x2160");
+
+            windowPictures.width = width.getIntValue();
+            windowPictures.height = height.getIntValue();
+        }
+        else if (arg == "--window-png")
+        {
+            if (! needsValue (windowPictures.windowPng))
+                return usageError ("--window-png needs a file");
+        }
+        else if (arg == "--enlarged-png")
+        {
+            if (! needsValue (windowPictures.enlargedPng))
+                return usageError ("--enlarged-png needs a file");
+        }
         else if (arg == "--status")
         {
             showStatus = true;
@@ -608,6 +709,13 @@ int run (int argc, char* argv[])
             lines.add (arg);
         }
     }
+
+    if ((windowPictures.windowPng.isNotEmpty() || windowPictures.enlargedPng.isNotEmpty())
+        != (windowPictures.width > 0))
+        return usageError ("--window goes with --window-png or --enlarged-png, and they with it");
+
+    if (windowPictures.width > 0 && recordingPath.isEmpty())
+        return usageError ("--window shows a recording's last frame: give it one with --recording FILE");
 
     if (recordingPath.isNotEmpty())
     {

@@ -11,6 +11,8 @@
 #include "support/Scenario.h"
 #include "support/TestKinds.h"
 
+#include <functional>
+
 namespace
 {
 /** A creature that shows the picture it is given. */
@@ -144,6 +146,13 @@ protected:
     /** One frame of the map, drawn at a scale (1 for the game's own frame). */
     juce::Image drawMap (float scale, int* imagesDrawn = nullptr)
     {
+        MapView view (engine());
+        return drawMap (view, scale, imagesDrawn);
+    }
+
+    /** One frame drawn by a map view that may have drawn others before. */
+    juce::Image drawMap (MapView& view, float scale, int* imagesDrawn = nullptr)
+    {
         juce::Image image (juce::Image::ARGB, juce::roundToInt (MapView::width * scale),
                            juce::roundToInt (MapView::height * scale), true);
         CountingContext context (image);
@@ -151,7 +160,7 @@ protected:
         {
             juce::Graphics g (context);
             g.addTransform (juce::AffineTransform::scale (scale));
-            MapView (engine()).drawMap (g, false, false, nullptr);
+            view.drawMap (g, false, false, nullptr);
         }
 
         if (imagesDrawn != nullptr)
@@ -315,4 +324,45 @@ TEST_F (CreaturePileTest, DancingPilesWhalesOnOneCellAndTheFrameStaysAsDrawnOneB
 
     EXPECT_TRUE (samePixels (drawn, expected));
     EXPECT_EQ (all, one);
+}
+
+TEST_F (CreaturePileTest, AMapDrawingFrameAfterFrameFollowsEveryChangeOfTheCreatures)
+{
+    auto& monsters = engine().level.monsters;
+    MapView kept (engine());
+
+    auto arrive = [&] (Monster* creature, int x)
+    {
+        monsters.add (creature);
+        creature->x = x;
+        creature->y = pileCell.y;
+    };
+
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        float scale;
+    };
+
+    // clang-format off
+    const Step steps[] = {
+        { "a pile of whales",                  [&] { for (int i = 0; i < 300; ++i) arrive (new BikiniWhale(), pileCell.x); }, 1.0f },
+        { "nothing changed",                   [] {},                                                          1.0f },
+        { "an octopus on top",                 [&] { arrive (new Octopus(), pileCell.x); },                    1.0f },
+        { "the octopus walks off",             [&] { monsters.getLast()->x = pileCell.x + 1; },                1.0f },
+        { "the octopus and a whale trade places in the list", [&] { monsters.swap (0, monsters.size() - 1); }, 1.0f },
+        { "drawn at twice the size",           [] {},                                                          2.0f },
+        { "the octopus dies",                  [&] { monsters.remove (0); },                                   1.0f },
+        { "a whale in its place",              [&] { arrive (new BikiniWhale(), pileCell.x + 1); },            1.0f },
+        { "all gone",                          [&] { monsters.clear(); },                                      1.0f },
+    };
+    // clang-format on
+
+    for (auto& step : steps)
+    {
+        SCOPED_TRACE (step.what);
+        step.change();
+        EXPECT_TRUE (samePixels (drawMap (kept, step.scale), drawMap (step.scale)));
+    }
 }

@@ -2,6 +2,7 @@
 // records it, then replayed in a fresh home from its recording alone, and must end with the same
 // messages, state and frame. The record written at its end is checked word for word.
 
+#include "AnswersWithTicks.h"
 #include "app/CommandTable.h"
 #include "app/GameRecord.h"
 #include "app/GameRecorder.h"
@@ -16,6 +17,7 @@
 #include "entities/items/Minerals.h"
 #include "entities/monsters/RockMonster.h"
 #include "entities/scenery/Gravestone.h"
+#include "harness/RunState.h"
 #include "records/CounterManager.h"
 #include "records/EnterNameScreen.h"
 #include "records/UserFolder.h"
@@ -30,88 +32,6 @@ using namespace CommandTable;
 
 namespace
 {
-/** What a fresh start of the program knows: which kinds are identified, and the few other
-    things a run keeps from game to game. A replay starts from the same. */
-class RunState
-{
-public:
-    RunState()
-    {
-        registerAllConstructors();
-        auto& kinds = getItemConstructors();
-
-        for (int i = 0; i < kinds.size(); ++i)
-            known.push_back (std::unique_ptr<Item> (kinds[i].create())->isIdentified());
-
-        rockMonsterAsleep = RockMonster::asleep;
-        prizesLeft = Gravestone::prizesLeft;
-        Coal::resetCoalNeededForTests();
-    }
-
-    void restore() const
-    {
-        auto& kinds = getItemConstructors();
-
-        for (int i = 0; i < kinds.size(); ++i)
-            std::unique_ptr<Item> (kinds[i].create())->setIdentified (known[(size_t) i]);
-
-        RockMonster::asleep = rockMonsterAsleep;
-        Gravestone::prizesLeft = prizesLeft;
-        Coal::resetCoalNeededForTests();
-    }
-
-private:
-    std::vector<bool> known;
-    bool rockMonsterAsleep = true;
-    int prizesLeft = 1;
-};
-
-/** Answers overlays like the tests' panel fixture, but as in a window the timer ticks and the
-    panel paints while each one is open. */
-class AnswersWithTicks final : public OverlayRunner
-{
-public:
-    void run (juce::Component& panel, juce::Component& overlay) override
-    {
-        auto& gamePanel = dynamic_cast<MainPanel&> (panel);
-        gamePanel.timerCallback();
-        gamePanel.createComponentSnapshot (gamePanel.getLocalBounds(), true, 1.0f);
-
-        if (auto* inventory = dynamic_cast<InventoryDisplay*> (&overlay))
-        {
-            for (;;)
-            {
-                auto key = juce::KeyPress (juce::KeyPress::escapeKey);
-
-                if (! keys.empty())
-                {
-                    key = keys.front();
-                    keys.pop_front();
-                }
-
-                auto page = inventory->getFirstShown();
-                inventory->keyPressed (key);
-
-                if (inventory->getFirstShown() == page)
-                    break;
-            }
-        }
-        else if (auto* screen = dynamic_cast<EnterNameScreen*> (&overlay))
-        {
-            screen->getEditor().setText (name);
-            screen->textEditorReturnKeyPressed (screen->getEditor());
-        }
-    }
-
-    void key (juce::juce_wchar c)
-    {
-        keys.push_back (juce::KeyPress (c == ' ' ? (int) juce::KeyPress::spaceKey : (int) c, {}, c));
-    }
-
-    juce::String name = "Bob";
-    std::deque<juce::KeyPress> keys;
-};
-
 juce::StringArray allMessages()
 {
     auto& log = MessageLog::getInstance();

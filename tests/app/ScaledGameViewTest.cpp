@@ -26,15 +26,21 @@ juce::Image paintView (ScaledGameView& view, juce::Rectangle<int> clip = {})
 }
 
 /** How many pixels of the window differ from the game's frame with every pixel copied into a
-    factor x factor block at the game area's corner (and black around it). */
-int differencesFromCopies (const juce::Image& window, const juce::Image& frame, juce::Rectangle<int> area, int factor)
+    factor x factor block at the game area's corner (and black around it); only the part of the
+    game given (the whole game by default) and what lies around the game are compared. */
+int differencesFromCopies (const juce::Image& window, const juce::Image& frame, juce::Rectangle<int> area, int factor,
+                           juce::Rectangle<int> gamePart = { 800, 600 })
 {
     int differences = 0;
+    const auto compared = (gamePart * factor) + area.getPosition();
 
     for (int y = 0; y < window.getHeight(); ++y)
     {
         for (int x = 0; x < window.getWidth(); ++x)
         {
+            if (area.contains (x, y) && ! compared.contains (x, y))
+                continue;
+
             auto expected = area.contains (x, y)
                                 ? frame.getPixelAt ((x - area.getX()) / factor, (y - area.getY()) / factor)
                                 : juce::Colours::black;
@@ -125,25 +131,34 @@ TEST (ScaledGameViewArea, TheLargestFourByThreeAreaThatFitsCentred)
     }
 }
 
-TEST_F (ScaledGameViewTest, WholeFactorsCopyEveryPixelExactly)
+TEST_F (ScaledGameViewTest, WholeFactorsCopyEveryPixelOfTheMapExactly)
 {
     auto frame1x = settledFrame();
     auto view = showIn (800, 600);
+    const juce::Rectangle<int> map (800, 512), statusPanel (0, 512, 800, 88);
 
     struct Case
     {
         int width, height, factor;
     };
 
-    // At the game's size, twice and three times it, and twice it in a wider window.
+    // At the game's size the window is the game's own picture, texts and all; twice and three
+    // times it, and twice it in a wider window, the map is every pixel copied and the status
+    // panel's texts are set at that size instead.
     for (auto c : { Case { 800, 600, 1 }, Case { 1600, 1200, 2 }, Case { 2400, 1800, 3 }, Case { 1800, 1200, 2 } })
     {
         SCOPED_TRACE (juce::String (c.width) + " x " + juce::String (c.height));
         view->setSize (c.width, c.height);
         auto window = paintView (*view);
         EXPECT_EQ (view->getGameArea().getWidth(), 800 * c.factor);
-        EXPECT_EQ (differencesFromCopies (view->getFrame(), frame1x, frame1x.getBounds(), 1), 0);
-        EXPECT_EQ (differencesFromCopies (window, frame1x, view->getGameArea(), c.factor), 0);
+        EXPECT_EQ (view->areTextsApart(), c.factor != 1);
+        EXPECT_EQ (differencesFromCopies (view->getFrame(), frame1x, frame1x.getBounds(), 1, map), 0);
+        EXPECT_EQ (differencesFromCopies (window, frame1x, view->getGameArea(), c.factor, map), 0);
+
+        if (c.factor == 1)
+            EXPECT_EQ (differencesFromCopies (window, frame1x, view->getGameArea(), 1), 0);
+        else
+            EXPECT_GT (differencesFromCopies (window, frame1x, view->getGameArea(), c.factor, statusPanel), 1000);
     }
 
     // On a screen with two pixels to a point the window is painted through a context scaled by
@@ -155,7 +170,8 @@ TEST_F (ScaledGameViewTest, WholeFactorsCopyEveryPixelExactly)
         g.addTransform (juce::AffineTransform::scale (2.0f));
         view->paintEntireComponent (g, true);
     }
-    EXPECT_EQ (differencesFromCopies (fine, frame1x, fine.getBounds(), 2), 0);
+    EXPECT_TRUE (view->areTextsApart());
+    EXPECT_EQ (differencesFromCopies (fine, frame1x, fine.getBounds(), 2, map), 0);
 }
 
 TEST_F (ScaledGameViewTest, ARepaintOfAPartEqualsTheSamePartOfAWholeRepaint)
@@ -228,6 +244,35 @@ TEST (ScaledGameViewSharpness, FractionalSizesBlendAtMostOnePixelAtEachTileEdge)
     }
 }
 
+/** The overlay drawn over a picture as the framework paints it at a scale: through a context
+    with that scale, its pictures enlarged pixel by pixel. */
+juce::Image overlayDrawnAt (juce::Component& overlay, int factor, const juce::Image& under)
+{
+    auto image = under.createCopy();
+    juce::Graphics g (image);
+    g.addTransform (juce::AffineTransform::scale ((float) factor));
+
+    if (factor != 1)
+        g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
+
+    g.reduceClipRegion (overlay.getBounds());
+    g.setOrigin (overlay.getPosition());
+    overlay.paintEntireComponent (g, false);
+    return image;
+}
+
+/** How many pixels differ between two pictures in an area. */
+int differencesIn (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
+{
+    int differences = 0;
+
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            differences += a.getPixelAt (x, y) != b.getPixelAt (x, y) ? 1 : 0;
+
+    return differences;
+}
+
 TEST_F (ScaledGameViewTest, OverlaysAreDrawnAtTheGamesSizeAndTwiceIt)
 {
     settledFrame();
@@ -248,13 +293,24 @@ TEST_F (ScaledGameViewTest, OverlaysAreDrawnAtTheGamesSizeAndTwiceIt)
         for (auto* overlay : std::initializer_list<juce::Component*> { &rucksack, &achievements, &nameEntry, &keys })
         {
             SCOPED_TRACE (juce::String (typeid (*overlay).name()) + " at " + juce::String (factor) + "x");
+            auto under = paintView (*view);
             game->addAndMakeVisible (*overlay);
             auto window = paintView (*view);
             auto frame1x = game->createComponentSnapshot (game->getLocalBounds(), true, 1.0f);
 
-            // The overlay shows, every pixel copied.
-            EXPECT_EQ (differencesFromCopies (window, frame1x, view->getGameArea(), factor), 0);
-            EXPECT_EQ (differencesFromCopies (view->getFrame(), frame1x, frame1x.getBounds(), 1), 0);
+            // At 1x the window is the game with the overlay, as the framework draws them; at 2x
+            // the overlay is drawn at that size: its texts set by the font engine, not copied.
+            if (factor == 1)
+            {
+                EXPECT_EQ (differencesFromCopies (window, frame1x, view->getGameArea(), factor), 0);
+            }
+            else
+            {
+                EXPECT_EQ (differencesIn (window, overlayDrawnAt (*overlay, factor, under), window.getBounds()), 0);
+                EXPECT_GT (differencesFromCopies (window, frame1x, view->getGameArea(), factor, overlay->getBounds()),
+                           100);
+            }
+
             game->removeChildComponent (overlay);
             auto without = game->createComponentSnapshot (game->getLocalBounds(), true, 1.0f);
             EXPECT_GT (differencesFromCopies (without, frame1x, frame1x.getBounds(), 1), 1000);

@@ -107,7 +107,8 @@ TEST (WindowSettings, TheWindowGoesToItsPlaceOrTheMiddleAtASizeThatFits)
                     Case { { 0, 0, 3840, 2160 }, { 0, 0, 1920, 1080 } },             // larger than its screen
                     Case { { 2000, 0, 1600, 1200 }, { 2000, 0, 1280, 1024 } },
                     Case { { 9000, 0, 3840, 2160 }, { 0, 0, 1920, 1080 } },
-                    Case { { 10, 10, 300, 200 }, { 10, 10, 640, 480 } } })          // below the smallest
+                    Case { { 10, 10, 300, 200 }, { 10, 10, 640, 480 } },            // below the smallest
+                    Case { { -1900, 10, 3000, 500 }, { 0, 10, 1920, 500 } } })      // shrunk off its screen: moved on
     {
         SCOPED_TRACE (c.stored.toString());
         WindowSettings settings;

@@ -170,7 +170,11 @@ checkNothingElseLost()
         local recording
         recording=$(find "$folder/records" -name '*.recording' ! -name '2020-01-01_00-00-00.recording' | head -n 1)
         [ -n "$recording" ] || fail "$case: this game left no recording"
-        tail -n 1 "$recording" | grep -q '^end ' || fail "$case: the recording has no end"
+        # Closed in the dungeon, the game waits for the next start: its recording is named by a
+        # pointer in games/ instead of ending.
+        tail -n 1 "$recording" | grep -q '^end ' \
+            || grep -qx "$(basename "$recording")" "$folder/games/"*.waiting 2>/dev/null \
+            || fail "$case: the recording neither ends nor waits"
     fi
 }
 

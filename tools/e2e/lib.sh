@@ -54,6 +54,14 @@ fail()
         tail -n 40 "$work/game.log" >&2
     fi
 
+    local core
+
+    for core in "$work"/core*; do
+        [ -f "$core" ] && command -v gdb > /dev/null || continue
+        echo "--- where the game crashed ($core):" >&2
+        gdb -batch -ex bt "$(realpath "$game")" "$core" 2>&1 | grep '^#' | head -n 30 >&2
+    done
+
     [ -n "$artefacts" ] && echo "(screenshots in $artefacts)" >&2
     exit 1
 }
@@ -77,6 +85,11 @@ e2eBegin()
     done
 
     [ -x "$game" ] || fail "no game binary at $game"
+    game=$(realpath "$game")
+
+    # A game that crashes leaves its core in the temporary folder, and a failing test shows
+    # where it crashed.
+    ulimit -c unlimited 2>/dev/null || true
     mkdir -p "$artefacts" || fail "cannot make the artefacts folder $artefacts"
     artefacts=$(cd "$artefacts" && pwd)
 
@@ -114,7 +127,7 @@ windowHeight=600
 startGame()
 {
     local wantedWidth=${1:-800} wantedHeight=${2:-600}
-    "$game" >> "$work/game.log" 2>&1 &
+    (cd "$work" && exec "$game") >> "$work/game.log" 2>&1 &
     gamePid=$!
 
     # Like "xdotool search --sync", but gives up at once when the game has died.

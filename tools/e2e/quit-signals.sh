@@ -1,9 +1,11 @@
 #!/bin/bash
 # The system's requests to end the game (SIGTERM at a logout, a shutdown or kill; SIGHUP when the
 # session goes) close it as its close button does: it exits by itself with status 0, having
-# written the game's record, the recording's "end" line and Window.settings. One case a row:
+# written Window.settings, and a game in the dungeon waits for the next start: its recording
+# ends with a check of the game as it was left, a pointer in games/ names it, and no record is
+# written, since the game is not over. One case a row:
 #
-#   signal  where the game is      a game was played (so a record and recording are expected)
+#   signal  where the game is      a game waits (so a recording and its pointer are expected)
 #
 #   quit-signals.sh GAME_BINARY [ARTEFACTS]
 set -u
@@ -54,11 +56,12 @@ for row in "${cases[@]}"; do
     recording=$(ls "$folder/records/"*.recording 2>/dev/null | head -n 1)
 
     if [ "$played" = yes ]; then
-        [ -s "$record" ] || fail "SIG$signal in $where: the game's record was not written"
-        grep -qx "Quit on level 1." "$record" || fail "SIG$signal in $where: the record does not say the game was quit: $(cat "$record")"
+        [ -z "$record" ] || fail "SIG$signal in $where: a record was written for a game that waits: $(cat "$record")"
         [ -s "$recording" ] || fail "SIG$signal in $where: no recording"
-        tail -n 1 "$recording" | grep -Eq "^end (play|quit); Sig the wanderer; " \
-            || fail "SIG$signal in $where: the recording does not end with its end line: $(tail -n 2 "$recording")"
+        tail -n 1 "$recording" | grep -Eq "^check [0-9a-f]{16}$" \
+            || fail "SIG$signal in $where: the recording does not end with a check of the game: $(tail -n 2 "$recording")"
+        grep -qx "$(basename "$recording")" "$folder/games/"*.waiting 2>/dev/null \
+            || fail "SIG$signal in $where: no pointer in games/ names the waiting recording"
     else
         [ -z "$record$recording" ] || fail "SIG$signal in $where: a record was written without a game"
     fi

@@ -1,0 +1,46 @@
+#include "harness/RunState.h"
+
+#include "engine/GameClock.h"
+#include "engine/MessageLog.h"
+#include "entities/Registries.h"
+#include "entities/items/Minerals.h"
+#include "entities/monsters/RockMonster.h"
+#include "entities/scenery/Gravestone.h"
+#include "records/CounterManager.h"
+#include "records/GameFolder.h"
+#include "records/UnsavedLevels.h"
+
+RunState::RunState()
+{
+    registerAllConstructors();
+    auto& kinds = getItemConstructors();
+
+    for (int i = 0; i < kinds.size(); ++i)
+        known.push_back (std::unique_ptr<Item> (kinds[i].create())->isIdentified());
+
+    rockMonsterAsleep = RockMonster::asleep;
+    prizesLeft = Gravestone::prizesLeft;
+    Coal::resetCoalNeededForTests();
+}
+
+void RunState::restore() const
+{
+    auto& kinds = getItemConstructors();
+
+    for (int i = 0; i < kinds.size(); ++i)
+        std::unique_ptr<Item> (kinds[i].create())->setIdentified (known[(size_t) i]);
+
+    RockMonster::asleep = rockMonsterAsleep;
+    Gravestone::prizesLeft = prizesLeft;
+    Coal::resetCoalNeededForTests();
+}
+
+void RunState::startProcessAfresh() const
+{
+    GameFolder::getInstance().release (false);
+    restore();
+    GameClock::useSystemClock();
+    MessageLog::getInstance().clear();
+    CounterManager::getInstance().reset();
+    UnsavedLevels::getInstance().forgetGame();
+}
