@@ -128,8 +128,14 @@ void MapView::drawInCell (juce::Graphics& g, const juce::Image& image, int x, in
 
 void MapView::drawMap (juce::Graphics& g, bool eyesClosed, bool showHints, juce::ApplicationCommandManager* commands)
 {
-    auto tiles = loadTiles (showHints);
     computeVisibleCells();
+
+    // A game played again without its window (to be continued, or by the replay tool) paints
+    // for what a paint changes, the cells seen, and draws into nothing.
+    if (g.isClipEmpty())
+        return;
+
+    auto tiles = loadTiles (showHints);
 
     for (int y = 0; y < LevelMap::height; ++y)
     {

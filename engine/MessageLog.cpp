@@ -10,17 +10,30 @@ void MessageLog::post (const juce::String& text) { pending.add (text); }
 
 juce::String MessageLog::takeNext()
 {
-    if (pending.isEmpty())
+    if (pendingCount() == 0)
         return {};
 
-    auto message = pending[0];
-    pending.remove (0);
+    auto message = pending[firstPending++];
+
+    if (firstPending * 2 >= pending.size())
+    {
+        pending.removeRange (0, firstPending);
+        firstPending = 0;
+    }
+
     history.add (message);
 
     if (history.size() > historyLimit)
         history.remove (0);
 
     return message;
+}
+
+juce::StringArray MessageLog::getPending() const
+{
+    juce::StringArray waiting;
+    waiting.strings.addArray (pending.strings, firstPending);
+    return waiting;
 }
 
 juce::String MessageLog::recall (int n) const
@@ -34,6 +47,7 @@ juce::String MessageLog::recall (int n) const
 void MessageLog::clear()
 {
     pending.clear();
+    firstPending = 0;
     history.clear();
     lostHealth = 0;
 }

@@ -12,7 +12,7 @@ public:
     static constexpr int historyLimit = 128;
 
     void post (const juce::String& text);
-    int pendingCount() const { return pending.size(); }
+    int pendingCount() const { return pending.size() - firstPending; }
 
     /** Moves the oldest pending message into the history and returns it ("" when none waits). */
     juce::String takeNext();
@@ -27,13 +27,18 @@ public:
     /** Forgets everything; for a fresh game in tests and tools. */
     void clear();
 
-    const juce::StringArray& getPending() const { return pending; }
+    /** The messages still waiting, oldest first. */
+    juce::StringArray getPending() const;
     const juce::StringArray& getHistory() const { return history; }
 
 private:
     MessageLog() = default;
 
+    // Messages can pile up by the thousand in a long game that is replayed without a window's
+    // blink to show them, so the oldest is taken by moving a mark, not the whole queue; the
+    // shown ones are dropped from the front once they are half of it.
     juce::StringArray pending;
+    int firstPending = 0;
     juce::StringArray history;
     int lostHealth = 0;
 

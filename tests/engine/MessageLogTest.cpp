@@ -47,6 +47,34 @@ TEST (MessageLog, MessagesAreShownOldestFirstAndThenRemembered)
     EXPECT_EQ (messageLog().pendingCount(), 1);
 }
 
+TEST (MessageLog, AQueueOfThousandsKeepsItsOrderWhilePostingAndTakingInterleave)
+{
+    int posted = 0, taken = 0;
+    auto postSome = [&] (int count) {
+        for (int i = 0; i < count; ++i)
+            messageLog().post ("message " + juce::String (++posted));
+    };
+    auto takeSome = [&] (int count) {
+        for (int i = 0; i < count; ++i)
+            ASSERT_EQ (messageLog().takeNext(), "message " + juce::String (++taken));
+    };
+
+    postSome (3000);
+    takeSome (1499);
+    postSome (7);
+    takeSome (2);
+    EXPECT_EQ (messageLog().pendingCount(), 3000 + 7 - 1501);
+    EXPECT_EQ (messageLog().getPending()[0], "message 1502");
+    EXPECT_EQ (messageLog().getPending().size(), messageLog().pendingCount());
+    EXPECT_EQ (messageLog().getPending().strings.getLast(), "message 3007");
+
+    takeSome (1506);
+    EXPECT_EQ (messageLog().pendingCount(), 0);
+    EXPECT_TRUE (messageLog().getPending().isEmpty());
+    EXPECT_EQ (messageLog().takeNext(), "");
+    EXPECT_EQ (messageLog().recall (1), "message 3007");
+}
+
 TEST (MessageLog, PostingKeepsTheTextExactly)
 {
     messageLog().post ("Ouch!  You got burnt.");

@@ -18,7 +18,7 @@ void standOnUpStaircase (GameEngine& engine)
     engine.player.y = engine.level.map.upstairsY;
 }
 
-const juce::StringArray& pending() { return MessageLog::getInstance().getPending(); }
+juce::StringArray pending() { return MessageLog::getInstance().getPending(); }
 
 int total (const juce::String& counterName) { return CounterManager::getInstance().getTotal (counterName); }
 
