@@ -50,11 +50,13 @@ TEST (MessageLog, MessagesAreShownOldestFirstAndThenRemembered)
 TEST (MessageLog, AQueueOfThousandsKeepsItsOrderWhilePostingAndTakingInterleave)
 {
     int posted = 0, taken = 0;
-    auto postSome = [&] (int count) {
+    auto postSome = [&] (int count)
+    {
         for (int i = 0; i < count; ++i)
             messageLog().post ("message " + juce::String (++posted));
     };
-    auto takeSome = [&] (int count) {
+    auto takeSome = [&] (int count)
+    {
         for (int i = 0; i < count; ++i)
             ASSERT_EQ (messageLog().takeNext(), "message " + juce::String (++taken));
     };
