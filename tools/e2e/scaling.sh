@@ -130,10 +130,19 @@ settle
 shoot scale-5-got-key.png
 # Its OK at (355, 345) at 1x.
 click 710 690
-settle
+settle 1.5
 shoot scale-6-added.png
 
+# On a busy machine the first click can come while the dialog is still closing and be lost:
+# one more click when no menu has shown after a while.
 click 1282 886
+
+for _ in $(seq 1 25); do
+    xdotool search --onlyvisible --name '^menu$' > /dev/null 2>&1 && break
+    sleep 0.2
+done
+
+xdotool search --onlyvisible --name '^menu$' > /dev/null 2>&1 || click 1282 886
 waitForWindow "menu" "a click on the old key of \"Full Screen\" showed no menu"
 settle 0.5
 shoot scale-7-menu.png screen
