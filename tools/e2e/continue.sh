@@ -16,6 +16,20 @@ source "$(dirname "$0")/lib.sh"
 e2eBegin continue "${1:?usage: continue.sh GAME_BINARY VUSKO_REPLAY [ARTEFACTS]}" "${3:-${VUSKO_ARTEFACTS:-build/artefacts}}"
 useReplay "${2:?usage: continue.sh GAME_BINARY VUSKO_REPLAY [ARTEFACTS]}"
 
+# Every start draws a new seed, and now and then the wanderer meets a creature that kills it
+# within these few moves: a game that has ended rightly waits for nothing. The test then plays
+# a new game from the start, at most three in all.
+playAgainIfTheWandererDied()
+{
+    ls "$HOME/.config/.Vusko/games/"*.waiting > /dev/null 2>&1 && return 0
+    local tries=${VUSKO_CONTINUE_TRIES:-1}
+    [ "$tries" -lt 3 ] || fail "no game waits in play ($tries games running: did the wanderer die each time?)"
+    note "no game waits in play: the wanderer died; a new game from the start"
+    e2eCleanUp
+    trap - EXIT
+    VUSKO_CONTINUE_TRIES=$((tries + 1)) exec bash "$0" "$@"
+}
+
 startGame
 shoot continue-0-title.png
 press space
@@ -31,6 +45,7 @@ for key in h j l k period; do
 done
 
 settle 1
+playAgainIfTheWandererDied "$@"
 shoot continue-1-before-closing.png
 turnBefore="$work/turn-before.png"
 cropOf "$artefacts/continue-1-before-closing.png" 150 535 120 25 "$turnBefore"
@@ -61,6 +76,7 @@ for key in l h; do
 done
 
 settle 1
+playAgainIfTheWandererDied "$@"
 shoot continue-4-before-kill.png
 kill -9 "$gamePid"
 wait "$gamePid" 2>/dev/null
