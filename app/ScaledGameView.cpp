@@ -8,6 +8,9 @@ namespace
 {
 // The frame is compared with the picture last shown in blocks of a cell's size.
 constexpr int blockSize = 32;
+
+// The game's map above its status panel, in the game's pixels.
+constexpr int mapHeight = 512;
 } // namespace
 
 /** Keeps the framework from drawing the game component where it sits, and from repainting the
@@ -87,7 +90,10 @@ ScaledGameView::Layout ScaledGameView::layoutFor (int width, int height, bool be
     {
         const auto scale = (float) result.game.getHeight() / (float) gameHeight;
         const auto panel = juce::jmin (width, juce::roundToInt ((float) panelWidthOverGame * scale));
-        result.panel = { width - panel, 0, panel, height };
+
+        // Over the map only: the game's own status panel stays in sight below it.
+        const auto bottom = result.game.getY() + juce::roundToInt ((float) mapHeight * scale);
+        result.panel = { width - panel, 0, panel, bottom };
     }
 
     return result;

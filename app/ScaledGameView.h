@@ -63,7 +63,8 @@ public:
     };
 
     /** Where the game and the panel go in a view of this size, with the panel wanted beside the
-        game (where there is room) or over it (where there is none). */
+        game (where there is room, full height) or over it (where there is none: over the right
+        of the map, from the top, leaving the game's status panel below the map in sight). */
     static Layout layoutFor (int width, int height, bool besideWanted, bool overWanted);
 
     /** Hands the view a side panel and the player's two choices for it. */

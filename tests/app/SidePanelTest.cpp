@@ -115,11 +115,11 @@ TEST (SidePanelLayout, TheGameStandsLeftAndThePanelFillsTheRestWhereThereIsRoom)
                     Case { 1200, 700,  true,  false, { 0, 0, 932, 699 },     { 932, 0, 268, 700 } },
                     Case { 1920, 1080, false, true,  { 240, 0, 1440, 1080 }, {} },  // hidden: centred as ever
                     Case { 1039, 600,  true,  false, { 119, 0, 800, 600 },   {} },  // no room beside
-                    Case { 1039, 600,  true,  true,  { 119, 0, 800, 600 },   { 759, 0, 280, 600 } },
+                    Case { 1039, 600,  true,  true,  { 119, 0, 800, 600 },   { 759, 0, 280, 512 } },
                     Case { 1600, 1200, true,  false, { 0, 0, 1600, 1200 },   {} },
-                    Case { 1600, 1200, false, true,  { 0, 0, 1600, 1200 },   { 1040, 0, 560, 1200 } },
-                    Case { 800,  600,  true,  true,  { 0, 0, 800, 600 },     { 520, 0, 280, 600 } },
-                    Case { 640,  480,  false, true,  { 0, 0, 640, 480 },     { 416, 0, 224, 480 } } })
+                    Case { 1600, 1200, false, true,  { 0, 0, 1600, 1200 },   { 1040, 0, 560, 1024 } },
+                    Case { 800,  600,  true,  true,  { 0, 0, 800, 600 },     { 520, 0, 280, 512 } },
+                    Case { 640,  480,  false, true,  { 0, 0, 640, 480 },     { 416, 0, 224, 410 } } })
     // clang-format on
     {
         SCOPED_TRACE (juce::String (c.width) + " x " + juce::String (c.height) + (c.beside ? " beside" : "")
