@@ -41,8 +41,80 @@ void SidePanel::setGameScale (float newScale)
 
 void SidePanel::gameChanged()
 {
-    if (isVisible())
-        repaint();
+    lastChange.clear();
+
+    if (! isVisible())
+        return;
+
+    // Only the boxes whose words changed are drawn again (a key press mostly changes the turn);
+    // all of it when a box grows or shrinks.
+    auto now = whatIsShown();
+
+    if (now.layout != shown.layout)
+    {
+        lastChange.add (getLocalBounds());
+    }
+    else
+    {
+        const std::pair<bool, juce::Rectangle<int>> boxes[] = {
+            { now.keys != shown.keys, placed.keys },          { now.wanderer != shown.wanderer, placed.wanderer },
+            { now.turn != shown.turn, placed.turn },          { now.inSight != shown.inSight, placed.inSight },
+            { now.pointed != shown.pointed, placed.pointed }, { now.log != shown.log, placed.log }
+        };
+
+        for (auto& [changed, area] : boxes)
+            if (changed)
+                lastChange.add (area);
+    }
+
+    shown = now;
+
+    for (auto area : lastChange)
+        repaint (area);
+}
+
+SidePanel::Shown SidePanel::whatIsShown()
+{
+    Shown now;
+    auto& engine = game.getEngine();
+    now.layout << (int) helpShown << (int) isInPlay() << (int) engine.gameOver << ";";
+
+    if (helpShown || ! isInPlay())
+    {
+        if (commands != nullptr)
+            for (auto& row : PanelFacts::keysOf (*commands))
+                now.keys << row.command << "=" << row.keys << ";";
+
+        return now;
+    }
+
+    auto wanderer = PanelFacts::wandererOf (engine, game.hasQuit());
+    now.wanderer << wanderer.name << wanderer.title << ";" << wanderer.health << "/" << wanderer.maxHealth << ";"
+                 << wanderer.level << ";" << wanderer.wields << ";" << wanderer.wears;
+
+    // The turn, which nearly every key press changes, has its line repainted alone.
+    now.turn << wanderer.turn;
+    now.layout << (int) wanderer.drunk << (int) wanderer.ending.isNotEmpty() << ";";
+
+    if (! engine.gameOver)
+    {
+        auto things = PanelFacts::inSight (engine);
+
+        for (auto& thing : things)
+            now.inSight << thing.name << ";"; // as listed: by name, nearest first
+
+        now.layout << juce::jmin (things.size(), mostThingsListed + 1) << ";";
+    }
+
+    if (pointedCell)
+    {
+        auto lines = PanelFacts::inCell (engine, *pointedCell);
+        now.pointed = lines.joinIntoString (";");
+        now.layout << lines.size() << ";";
+    }
+
+    now.log << messages.getAll().size() << ";" << messages.waitingCount() << ";" << logScroll;
+    return now;
 }
 
 void SidePanel::setHelpShown (bool shown)
@@ -98,10 +170,12 @@ void SidePanel::mouseExit (const juce::MouseEvent& e)
         setPointedCell (std::nullopt);
 }
 
-juce::Rectangle<int> SidePanel::box (juce::Graphics& g, juce::Rectangle<int>& area, int height) const
+juce::Rectangle<int> SidePanel::box (juce::Graphics& g, juce::Rectangle<int>& area, int height,
+                                     juce::Rectangle<int>& placed) const
 {
     // A beige panel outlined one pixel in, as the game's own, with a gap below it.
     auto outside = area.removeFromTop (height);
+    placed = outside;
     area.removeFromTop (juce::roundToInt (units (padding)));
     g.setColour (Palette::panel);
     g.fillRect (outside);
@@ -146,7 +220,12 @@ void SidePanel::paintWanderer (juce::Graphics& g, juce::Rectangle<int>& area)
         lines.add (wanderer.ending);
 
     const auto line = units (lineHeight);
-    auto inside = box (g, area, juce::roundToInt (line * (float) (lines.size() + 2) + units (2.0f * padding)));
+    auto inside =
+        box (g, area, juce::roundToInt (line * (float) (lines.size() + 2) + units (2.0f * padding)), placed.wanderer);
+
+    if (! g.clipRegionIntersects (placed.wanderer))
+        return;
+
     g.setColour (juce::Colours::black);
     g.setFont (font (textSize, juce::Font::bold));
     g.drawFittedText (wanderer.name + " " + wanderer.title, inside.removeFromTop ((int) line),
@@ -172,8 +251,13 @@ void SidePanel::paintWanderer (juce::Graphics& g, juce::Rectangle<int>& area)
 
     for (auto& text : lines)
     {
+        auto place = inside.removeFromTop ((int) line);
+
+        if (&text == &lines.getReference (0))
+            placed.turn = place;
+
         g.setColour (text == "Drunk" || text == wanderer.ending ? hurt : juce::Colours::black);
-        g.drawFittedText (text, inside.removeFromTop ((int) line), juce::Justification::centredLeft, 1);
+        g.drawFittedText (text, place, juce::Justification::centredLeft, 1);
     }
 }
 
@@ -186,7 +270,10 @@ void SidePanel::paintInSight (juce::Graphics& g, juce::Rectangle<int>& area)
     const auto line = units (lineHeight + 5.0f);
     const auto listed = juce::jmin (things.size(), mostThingsListed);
     const auto rows = juce::jmax (1, listed) + 1 + (things.size() > listed ? 1 : 0);
-    auto inside = box (g, area, juce::roundToInt (line * (float) rows + units (2.0f * padding)));
+    auto inside = box (g, area, juce::roundToInt (line * (float) rows + units (2.0f * padding)), placed.inSight);
+
+    if (! g.clipRegionIntersects (placed.inSight))
+        return;
 
     g.setColour (juce::Colours::black);
     g.setFont (font (textSize, juce::Font::bold));
@@ -221,7 +308,12 @@ void SidePanel::paintPointed (juce::Graphics& g, juce::Rectangle<int>& area)
         return;
 
     const auto line = units (lineHeight);
-    auto inside = box (g, area, juce::roundToInt (line * (float) (lines.size() + 1) + units (2.0f * padding)));
+    auto inside =
+        box (g, area, juce::roundToInt (line * (float) (lines.size() + 1) + units (2.0f * padding)), placed.pointed);
+
+    if (! g.clipRegionIntersects (placed.pointed))
+        return;
+
     g.setColour (juce::Colours::black);
     g.setFont (font (textSize, juce::Font::bold));
     g.drawText ("Under the mouse", inside.removeFromTop ((int) line), juce::Justification::centredLeft, false);
@@ -233,9 +325,9 @@ void SidePanel::paintPointed (juce::Graphics& g, juce::Rectangle<int>& area)
 
 void SidePanel::paintLog (juce::Graphics& g, juce::Rectangle<int> area)
 {
-    auto inside = box (g, area, area.getHeight());
+    auto inside = box (g, area, area.getHeight(), placed.log);
 
-    if (inside.getHeight() <= 0)
+    if (inside.getHeight() <= 0 || ! g.clipRegionIntersects (placed.log))
         return;
 
     g.setColour (juce::Colours::black);
@@ -288,7 +380,7 @@ juce::String SidePanel::keysOf (int commandId) const
 
 void SidePanel::paintKeys (juce::Graphics& g, juce::Rectangle<int> area)
 {
-    auto inside = box (g, area, area.getHeight());
+    auto inside = box (g, area, area.getHeight(), placed.keys);
 
     if (commands == nullptr)
         return;

@@ -31,6 +31,9 @@ public:
     /** The game repainted: the panel shows what changed. */
     void gameChanged();
 
+    /** The parts of the panel that the last gameChanged repainted. */
+    const juce::RectangleList<int>& getLastChange() const { return lastChange; }
+
     void setHelpShown (bool shown);
     bool isHelpShown() const { return helpShown; }
 
@@ -54,7 +57,21 @@ private:
     float units (float n) const { return n * scale; }
     juce::Font font (float size, int style = juce::Font::plain) const;
 
-    juce::Rectangle<int> box (juce::Graphics& g, juce::Rectangle<int>& area, int height) const;
+    /** What each box says, in words, and what decides the boxes' sizes. */
+    struct Shown
+    {
+        juce::String layout, wanderer, turn, inSight, pointed, log, keys;
+    };
+
+    /** Where each box was last drawn. */
+    struct Placed
+    {
+        juce::Rectangle<int> wanderer, turn, inSight, pointed, log, keys;
+    };
+
+    Shown whatIsShown();
+    juce::Rectangle<int> box (juce::Graphics& g, juce::Rectangle<int>& area, int height,
+                              juce::Rectangle<int>& placed) const;
     void paintWanderer (juce::Graphics& g, juce::Rectangle<int>& area);
     void paintInSight (juce::Graphics& g, juce::Rectangle<int>& area);
     void paintPointed (juce::Graphics& g, juce::Rectangle<int>& area);
@@ -69,6 +86,9 @@ private:
     bool helpShown = false;
     int logScroll = 0;
     std::optional<juce::Point<int>> pointedCell;
+    Shown shown;
+    Placed placed;
+    juce::RectangleList<int> lastChange;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SidePanel)
 };

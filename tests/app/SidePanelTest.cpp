@@ -10,11 +10,13 @@
 #include "app/ScaledGameView.h"
 #include "app/SidePanel.h"
 #include "app/WindowCommands.h"
+#include "engine/Direction.h"
 #include "engine/GameClock.h"
 #include "engine/GameRandom.h"
 #include "engine/MessageLog.h"
 #include "entities/items/Blades.h"
 #include "entities/items/Clothing.h"
+#include "entities/monsters/Pets.h"
 #include "harness/RunState.h"
 #include "records/CounterManager.h"
 #include "records/UnsavedLevels.h"
@@ -488,6 +490,74 @@ TEST_F (SidePanelViewTest, TheWandererInRedWhenLowAndWhatTheMouseIsOver)
     wheel.deltaY = -1.0f;
     side().mouseWheelMove (move.getEventRelativeTo (&side()), wheel);
     EXPECT_EQ (side().getLogScroll(), 0);
+}
+
+TEST_F (SidePanelViewTest, AFightIsKeptInTheLogAndTheCreatureIsInSightAndNamedUnderTheMouse)
+{
+    startGame();
+    showIn (1920, 1080, true, false);
+    auto& player = engine().player;
+    auto* knife = new SharpKnife();
+    player.inventory.add (knife);
+    player.wield (knife);
+    auto* boots = new SpeedyBoots();
+    player.inventory.add (boots);
+    boots->applyToSelf (player);
+    player.drunkenness = 2;
+
+    // A Dog beside the wanderer, and the wanderer hitting it until one of them gives in.
+    int towardsDog = 0;
+    juce::Point<int> dogCell;
+
+    for (int id = moveDown; id <= moveUpAndRight && towardsDog == 0; ++id)
+    {
+        auto cell = juce::Point<int> (player.x, player.y) + Direction::offset (directionOf (id));
+
+        if (engine().level.map.getTile (cell.x, cell.y) == Floor && ! engine().isOccupied (cell.x, cell.y))
+        {
+            towardsDog = id;
+            dogCell = cell;
+        }
+    }
+
+    ASSERT_NE (towardsDog, 0);
+    auto* dog = new Dog();
+    dog->health = dog->maxHealth = 60; // a long fight
+    dog->x = dogCell.x;
+    dog->y = dogCell.y;
+    engine().level.monsters.add (dog);
+    view->updateGame();
+
+    juce::StringArray inSight;
+
+    for (auto& thing : PanelFacts::inSight (engine()))
+        inSight.add (thing.name);
+
+    EXPECT_TRUE (inSight.contains ("Dog")) << inSight.joinIntoString (", ");
+    side().setPointedCell (dogCell);
+    EXPECT_EQ (PanelFacts::inCell (engine(), dogCell), juce::StringArray ("Floor", "Dog"));
+
+    const auto postedBefore = side().getMessages().getAll().size();
+
+    for (int i = 0; i < 12 && ! engine().gameOver && engine().level.monsters.contains (dog); ++i)
+    {
+        panel->perform (towardsDog);
+        view->updateGame();
+    }
+
+    // Every message of the fight is in the log, in order, whatever the status line has shown.
+    auto& kept = side().getMessages().getAll();
+    EXPECT_GE (kept.size(), postedBefore + 10);
+    auto& log = MessageLog::getInstance();
+    juce::StringArray shownAndWaiting (log.getHistory());
+    shownAndWaiting.addArray (log.getPending());
+    EXPECT_EQ (juce::StringArray (kept.begin() + (kept.size() - juce::jmin (kept.size(), shownAndWaiting.size())),
+                                  juce::jmin (kept.size(), shownAndWaiting.size())),
+               juce::StringArray (shownAndWaiting.begin()
+                                      + (shownAndWaiting.size() - juce::jmin (kept.size(), shownAndWaiting.size())),
+                                  juce::jmin (kept.size(), shownAndWaiting.size())));
+
+    keepShot (paintView (*view), "side-panel-1920x1080");
 }
 
 namespace
