@@ -681,7 +681,9 @@ protected:
         game.messages = log.getHistory();
         game.messages.addArray (log.getPending());
         recorder.reset();
-        collectFiles (home, "", game);
+
+        // The game's own folder (the home may also get the desktop's caches).
+        collectFiles (getUserFolder(), "", game);
         return game;
     }
 

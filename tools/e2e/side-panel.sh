@@ -80,12 +80,13 @@ settle
 shoot panel-2-tab.png
 beigeShareAtLeast "$artefacts/panel-2-tab.png" 520 0 280 512 45 "the panel over the map at 800 x 600"
 changedArea "$artefacts/panel-1-play.png" "$artefacts/panel-2-tab.png" 520 0 280 512 50000 "Tab showed no panel over the map"
-sameArea "$artefacts/panel-1-play.png" "$artefacts/panel-2-tab.png" 0 0 520 600 $blink "Tab changed the game left of the panel"
-sameArea "$artefacts/panel-1-play.png" "$artefacts/panel-2-tab.png" 0 512 800 88 0 "Tab hid the game's status panel"
+# (The map only: a blink may bring an achievement's message to the status line meanwhile.)
+sameArea "$artefacts/panel-1-play.png" "$artefacts/panel-2-tab.png" 0 0 520 512 $blink "Tab changed the map left of the panel"
+beigeShareAtLeast "$artefacts/panel-2-tab.png" 0 512 800 88 60 "the game's status panel below the panel"
 press Tab
 settle
 shoot panel-3-tab-again.png
-sameArea "$artefacts/panel-1-play.png" "$artefacts/panel-3-tab-again.png" 0 0 800 600 $blink "Tab again did not hide the panel"
+sameArea "$artefacts/panel-1-play.png" "$artefacts/panel-3-tab-again.png" 0 0 800 512 $blink "Tab again did not hide the panel"
 press Tab
 settle
 
@@ -108,7 +109,7 @@ settle
 shoot panel-5-pointing.png
 changedArea "$artefacts/panel-4-wide.png" "$artefacts/panel-5-pointing.png" 1440 0 480 1080 3000 \
     "pointing at the map added nothing to the panel"
-sameArea "$artefacts/panel-4-wide.png" "$artefacts/panel-5-pointing.png" 0 0 1440 1080 $((blink * 4)) \
+sameArea "$artefacts/panel-4-wide.png" "$artefacts/panel-5-pointing.png" 0 0 1440 920 $((blink * 4)) \
     "pointing at the map changed the game"
 xdotool mousemove 1910 1070
 
