@@ -35,12 +35,12 @@ void App::shutdown()
 void App::getAllCommands (juce::Array<juce::CommandID>& commands)
 {
     juce::JUCEApplication::getAllCommands (commands);
-    commands.add (WindowCommands::toggleFullScreen);
+    commands.addArray (WindowCommands::all());
 }
 
 void App::getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result)
 {
-    if (commandID == WindowCommands::toggleFullScreen)
+    if (WindowCommands::all().contains (commandID))
         WindowCommands::fillInfo (commandID, result);
     else
         juce::JUCEApplication::getCommandInfo (commandID, result);
@@ -48,11 +48,18 @@ void App::getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInf
 
 bool App::perform (const InvocationInfo& info)
 {
-    if (info.commandID != WindowCommands::toggleFullScreen)
+    if (! WindowCommands::all().contains (info.commandID))
         return juce::JUCEApplication::perform (info);
 
-    if (window != nullptr)
+    if (window == nullptr)
+        return true;
+
+    if (info.commandID == WindowCommands::toggleFullScreen)
         window->setFullScreenMode (! window->isFullScreenMode());
+    else if (info.commandID == WindowCommands::toggleSidePanel)
+        window->toggleSidePanel();
+    else
+        window->toggleHelp();
 
     return true;
 }

@@ -16,7 +16,7 @@ public:
     void anotherInstanceStarted (const juce::String&) override {}
     void systemRequestedQuit() override { quit(); }
 
-    // The framework's quit, and full screen beside it.
+    // The framework's quit, and full screen, the side panel and the help beside it.
     void getAllCommands (juce::Array<juce::CommandID>& commands) override;
     void getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result) override;
     bool perform (const InvocationInfo& info) override;

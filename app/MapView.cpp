@@ -18,7 +18,9 @@ MapView::MapView (GameEngine& gameEngine, CreaturePiles& keptPiles) : engine (ga
 void MapView::record (juce::Point<int> cell)
 {
     visibleCells.add (cell);
-    engine.level.memory.setTile (cell.x, cell.y, engine.level.map.getTile (cell.x, cell.y));
+
+    if (remembers)
+        engine.level.memory.setTile (cell.x, cell.y, engine.level.map.getTile (cell.x, cell.y));
 }
 
 bool MapView::wallBetween (int k, float sine, float cosine) const
@@ -72,6 +74,14 @@ void MapView::computeVisibleCells()
             record (cell);
         }
     }
+}
+
+juce::Array<juce::Point<int>> MapView::cellsInSight (GameEngine& engine)
+{
+    MapView view (engine);
+    view.remembers = false;
+    view.computeVisibleCells();
+    return view.visibleCells;
 }
 
 MapView::Tiles MapView::loadTiles (bool showHints) const

@@ -27,6 +27,10 @@ public:
     /** Walks the rays of sight from the wanderer and records every cell seen. */
     void computeVisibleCells();
 
+    /** The cells the wanderer sees now, found as computeVisibleCells finds them but without
+        copying anything into its memory: for a reader that must leave the game as it is. */
+    static juce::Array<juce::Point<int>> cellsInSight (GameEngine& engine);
+
     /** The keys of the eight moves around the wanderer, and of Look on the tutorial's sign when
         it is known, in white over the map (drawMap draws them when it is given the commands). */
     void drawHints (juce::Graphics& g, juce::ApplicationCommandManager& commands);
@@ -59,4 +63,5 @@ private:
     CreaturePiles ownPiles;
     CreaturePiles& piles;
     bool christmas;
+    bool remembers = true;
 };

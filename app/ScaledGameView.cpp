@@ -8,6 +8,9 @@ namespace
 {
 // The frame is compared with the picture last shown in blocks of a cell's size.
 constexpr int blockSize = 32;
+
+// The game's map above its status panel, in the game's pixels.
+constexpr int mapHeight = 512;
 } // namespace
 
 /** Keeps the framework from drawing the game component where it sits, and from repainting the
@@ -52,6 +55,7 @@ ScaledGameView::ScaledGameView (std::unique_ptr<juce::Component> gameComponent) 
 
 ScaledGameView::~ScaledGameView()
 {
+    sidePanel.reset();
     juce::Desktop::getInstance().removeFocusChangeListener (this);
     game->setCachedComponentImage (nullptr);
     removeChildComponent (game.get());
@@ -69,9 +73,84 @@ juce::Rectangle<int> ScaledGameView::gameAreaFor (int width, int height)
     return { (width - 4 * unit) / 2, (height - 3 * unit) / 2, 4 * unit, 3 * unit };
 }
 
+ScaledGameView::Layout ScaledGameView::layoutFor (int width, int height, bool besideWanted, bool overWanted)
+{
+    Layout result;
+    result.game = gameAreaFor (width, height);
+    const auto room = width - result.game.getWidth() >= panelWidth;
+
+    if (room && besideWanted)
+    {
+        const int unit = juce::jmax (1, juce::jmin ((width - panelWidth) / 4, height / 3));
+        result.game = { 0, (height - 3 * unit) / 2, 4 * unit, 3 * unit };
+        result.panel = juce::Rectangle<int>::leftTopRightBottom (result.game.getRight(), 0, width, height);
+        result.beside = true;
+    }
+    else if (! room && overWanted)
+    {
+        const auto scale = (float) result.game.getHeight() / (float) gameHeight;
+        const auto panel = juce::jmin (width, juce::roundToInt ((float) panelWidthOverGame * scale));
+
+        // Over the map only: the game's own status panel stays in sight below it.
+        const auto bottom = result.game.getY() + juce::roundToInt ((float) mapHeight * scale);
+        result.panel = { width - panel, 0, panel, bottom };
+    }
+
+    return result;
+}
+
+void ScaledGameView::setSidePanel (std::unique_ptr<SidePanel> panel, bool besideWanted, bool overWanted)
+{
+    if (sidePanel != nullptr)
+        removeChildComponent (sidePanel.get());
+
+    sidePanel = std::move (panel);
+    panelBeside = besideWanted;
+    panelOverGame = overWanted;
+
+    if (sidePanel != nullptr)
+        addChildComponent (*sidePanel);
+
+    resized();
+}
+
+void ScaledGameView::toggleSidePanel()
+{
+    const auto room = layoutFor (getWidth(), getHeight(), true, false).beside;
+    auto& choice = room ? panelBeside : panelOverGame;
+    choice = ! choice;
+
+    // Hidden, the panel takes its help away with it.
+    if (! choice && sidePanel != nullptr)
+        sidePanel->setHelpShown (false);
+
+    resized();
+}
+
+void ScaledGameView::toggleHelp()
+{
+    if (sidePanel == nullptr)
+        return;
+
+    sidePanel->setHelpShown (! sidePanel->isHelpShown());
+    resized();
+}
+
 void ScaledGameView::resized()
 {
-    gameArea = gameAreaFor (getWidth(), getHeight());
+    // The help brings the panel out wherever it goes at this size.
+    const auto help = sidePanel != nullptr && sidePanel->isHelpShown();
+    layout = sidePanel != nullptr ? layoutFor (getWidth(), getHeight(), panelBeside || help, panelOverGame || help)
+                                  : Layout { gameAreaFor (getWidth(), getHeight()), {}, false };
+    gameArea = layout.game;
+
+    if (sidePanel != nullptr)
+    {
+        sidePanel->setBounds (layout.panel);
+        sidePanel->setVisible (! layout.panel.isEmpty());
+        sidePanel->setGameScale ((float) gameArea.getHeight() / (float) gameHeight);
+    }
+
     scaler.setSizes (gameWidth, gameHeight, gameArea.getWidth(), gameArea.getHeight());
     useTextsApart (isEnlarged());
 
@@ -150,6 +229,9 @@ void ScaledGameView::updateGame()
 
     for (auto part : lastChange)
         repaint (part);
+
+    if (sidePanel != nullptr)
+        sidePanel->gameChanged();
 }
 
 juce::RectangleList<int> ScaledGameView::findChangedBlocks (const juce::RectangleList<int>& area)
@@ -253,26 +335,37 @@ void ScaledGameView::paintOverChildren (juce::Graphics& g)
 {
     // Drawn over the children, not under them: under them the framework would leave out what
     // the game's opaque overlays cover (it cannot know that the game does not draw itself).
-    juce::RectangleList<int> around (getLocalBounds());
-    around.subtract (gameArea);
-    g.setColour (juce::Colours::black);
-    g.fillRectList (around);
-
-    // The texts are drawn apart whenever the game is shown at another size than its own in
-    // the pixels of the screen (on a screen with finer pixels, at 800 x 600 too).
-    RendererPixels pixels (g);
-
-    if (pixels.isValid())
+    // The side panel, a child too, is left as it drew itself; only the game's overlays come
+    // over it.
     {
-        pixelsPerUnit = pixels.getScale();
-        useTextsApart (isEnlarged());
+        juce::Graphics::ScopedSaveState state (g);
+
+        if (isPanelShown())
+            g.excludeClipRegion (sidePanel->getBounds());
+
+        juce::RectangleList<int> around (getLocalBounds());
+        around.subtract (gameArea);
+        g.setColour (juce::Colours::black);
+        g.fillRectList (around);
+
+        // The texts are drawn apart whenever the game is shown at another size than its own in
+        // the pixels of the screen (on a screen with finer pixels, at 800 x 600 too).
+        RendererPixels pixels (g);
+
+        if (pixels.isValid())
+        {
+            pixelsPerUnit = pixels.getScale();
+            useTextsApart (isEnlarged());
+        }
+
+        if (! waiting.isEmpty())
+            updateGame();
+
+        drawPictures (g, pixels);
+        drawAtSize (g, true, false);
     }
 
-    if (! waiting.isEmpty())
-        updateGame();
-
-    drawPictures (g, pixels);
-    drawAtSize (g);
+    drawAtSize (g, false, true);
 }
 
 void ScaledGameView::drawPictures (juce::Graphics& g, const RendererPixels& pixels)
@@ -335,9 +428,12 @@ bool ScaledGameView::isEnlarged() const
     return juce::roundToInt ((float) gameArea.getWidth() * pixelsPerUnit) != gameWidth;
 }
 
-void ScaledGameView::drawAtSize (juce::Graphics& g)
+void ScaledGameView::drawAtSize (juce::Graphics& g, bool withTexts, bool withOverlays)
 {
-    if (! textsApart && childAreas().isEmpty())
+    withTexts = withTexts && textsApart;
+    withOverlays = withOverlays && ! childAreas().isEmpty();
+
+    if (! withTexts && ! withOverlays)
         return;
 
     juce::Graphics::ScopedSaveState state (g);
@@ -354,11 +450,14 @@ void ScaledGameView::drawAtSize (juce::Graphics& g)
 
     // In a state of their own, as the framework paints a component: the overlays start from the
     // context's own font and colour, not the last texts'.
-    if (textsApart)
+    if (withTexts)
     {
         juce::Graphics::ScopedSaveState textState (g);
         texts->paintTexts (g);
     }
+
+    if (! withOverlays)
+        return;
 
     // The overlays, in the order the framework would paint them.
     for (auto* child : game->getChildren())

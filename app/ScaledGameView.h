@@ -2,6 +2,7 @@
 
 #include "app/FrameScaler.h"
 #include "app/RendererPixels.h"
+#include "app/SidePanel.h"
 #include "app/TextLayer.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -25,7 +26,12 @@
     (the key setup's) are taken into the game while it is scaled.
 
     As the window's content it passes commands on to the game, which the framework asks first
-    when nothing inside the window has the keyboard. */
+    when nothing inside the window has the keyboard.
+
+    Given a side panel, it makes room for it: where the window is wider than the game's picture
+    by the panel's width at least, the game stands at the left at the largest size that leaves
+    it, and the panel fills the rest, full height; where it is not, the panel can be shown over
+    the right of the game instead. Each of the two is shown or hidden by the player's choice. */
 class ScaledGameView final : public juce::Component,
                              public juce::ApplicationCommandTarget,
                              private juce::FocusChangeListener,
@@ -44,6 +50,40 @@ public:
     static juce::Rectangle<int> gameAreaFor (int width, int height);
 
     juce::Rectangle<int> getGameArea() const { return gameArea; }
+
+    /** The narrowest a panel beside the game is made, and its width over the game, at the game's
+        own size (both grow with the game's scale, this one with the window's). */
+    static constexpr int panelWidth = 240;
+    static constexpr int panelWidthOverGame = 280;
+
+    struct Layout
+    {
+        juce::Rectangle<int> game, panel; // panel empty: not shown
+        bool beside = false;
+    };
+
+    /** Where the game and the panel go in a view of this size, with the panel wanted beside the
+        game (where there is room, full height) or over it (where there is none: over the right
+        of the map, from the top, leaving the game's status panel below the map in sight). */
+    static Layout layoutFor (int width, int height, bool besideWanted, bool overWanted);
+
+    /** Hands the view a side panel and the player's two choices for it. */
+    void setSidePanel (std::unique_ptr<SidePanel> panel, bool besideWanted, bool overWanted);
+    SidePanel* getSidePanel() const { return sidePanel.get(); }
+
+    bool isPanelWantedBeside() const { return panelBeside; }
+    bool isPanelWantedOverGame() const { return panelOverGame; }
+
+    /** Whether the panel is shown now, and whether beside the game rather than over it. */
+    bool isPanelShown() const { return sidePanel != nullptr && sidePanel->isVisible(); }
+    bool isPanelBeside() const { return layout.beside; }
+
+    /** Shows or hides the panel where it goes at this size: beside the game where there is room,
+        else over it. */
+    void toggleSidePanel();
+
+    /** Shows the keys in the panel, bringing it out while they are shown, or takes them away. */
+    void toggleHelp();
 
     /** The game's own picture at its own size, as last painted: without its overlays, and
         without its texts while they are drawn apart. */
@@ -82,10 +122,13 @@ private:
     juce::Rectangle<int> viewAreaOf (juce::Rectangle<int> gameRectangle) const;
 
     void drawPictures (juce::Graphics& g, const RendererPixels& pixels);
-    void drawAtSize (juce::Graphics& g);
+    void drawAtSize (juce::Graphics& g, bool withTexts, bool withOverlays);
     void globalFocusChanged (juce::Component* focused) override;
 
     std::unique_ptr<juce::Component> game;
+    std::unique_ptr<SidePanel> sidePanel;
+    bool panelBeside = true, panelOverGame = false;
+    Layout layout;
     TextLayer* texts = nullptr;
     bool textsApart = false;
     float pixelsPerUnit = 1.0f; // of the screen, as the last paint found it

@@ -77,7 +77,12 @@ StupidWindow::StupidWindow() : juce::DialogWindow ("Vusko", juce::Colours::black
     auto stored = WindowSettings::load();
 
     if (stored)
+    {
         restorePlacement (*stored);
+        panelChoices = *stored;
+    }
+
+    attachSidePanel();
 
     commandManager.registerAllCommandsForTarget (panel);
     commandManager.registerAllCommandsForTarget (juce::JUCEApplication::getInstance());
@@ -97,6 +102,7 @@ StupidWindow::StupidWindow() : juce::DialogWindow ("Vusko", juce::Colours::black
         panel = new MainPanel();
         setContentOwned (new ScaledGameView (std::unique_ptr<juce::Component> (panel)), false);
         panel->setCommandManager (&commandManager);
+        attachSidePanel();
         commandManager.registerAllCommandsForTarget (panel);
         mappings.resetToDefaultMappings();
         loadKeyMappings (mappings);
@@ -150,6 +156,21 @@ StupidWindow::~StupidWindow()
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
     lookAndFeel.reset();
 }
+
+void StupidWindow::attachSidePanel()
+{
+    getView().setSidePanel (std::make_unique<SidePanel> (getPanel(), &commandManager), panelChoices.sidePanel,
+                            panelChoices.panelOverMap);
+}
+
+void StupidWindow::toggleSidePanel()
+{
+    getView().toggleSidePanel();
+    panelChoices.sidePanel = getView().isPanelWantedBeside();
+    panelChoices.panelOverMap = getView().isPanelWantedOverGame();
+}
+
+void StupidWindow::toggleHelp() { getView().toggleHelp(); }
 
 ScaledGameView& StupidWindow::getView() { return *static_cast<ScaledGameView*> (getContentComponent()); }
 
@@ -215,6 +236,8 @@ void StupidWindow::restorePlacement (const WindowSettings& stored)
 void StupidWindow::savePlacement()
 {
     WindowSettings settings;
+    settings.sidePanel = panelChoices.sidePanel;
+    settings.panelOverMap = panelChoices.panelOverMap;
     settings.fullScreen = isFullScreenMode();
     settings.bounds = settings.fullScreen ? windowedBounds : getBounds();
     settings.save();

@@ -29,6 +29,12 @@ public:
     MainPanel& getPanel();
     ScaledGameView& getView();
 
+    /** Shows or hides the side panel (beside the game where there is room, else over it). */
+    void toggleSidePanel();
+
+    /** Shows the keys in the side panel, or takes them away. */
+    void toggleHelp();
+
     /** Fills the screen with the game, or goes back to the window's last size and place. */
     void setFullScreenMode (bool shouldFillScreen);
     bool isFullScreenMode() const;
@@ -47,6 +53,7 @@ public:
     static void loadKeyMappings (juce::KeyPressMappingSet& mappings);
 
 private:
+    void attachSidePanel();
     void giveKeysBack (juce::Component* focused);
     void keepInsideMinimum();
     void restorePlacement (const WindowSettings& stored);
@@ -57,5 +64,6 @@ private:
     std::unique_ptr<GameRecorder> recorder;
     std::unique_ptr<TitleNotice> titleNotice;
     juce::Rectangle<int> windowedBounds;
+    WindowSettings panelChoices; // only the side panel's two choices are used
     std::unique_ptr<VBlankStandIn> vBlankStandIn;
 };

@@ -1,10 +1,28 @@
 #include "app/WindowCommands.h"
 
+juce::Array<juce::CommandID> WindowCommands::all() { return { toggleSidePanel, showHelp, toggleFullScreen }; }
+
 void WindowCommands::fillInfo (int id, juce::ApplicationCommandInfo& info)
 {
-    if (id != toggleFullScreen)
-        return;
+    constexpr auto none = juce::ModifierKeys::noModifiers;
 
-    info.setInfo ("Full Screen", "Switches between full screen and the window.", "Application", 0);
-    info.addDefaultKeypress (juce::KeyPress::F11Key, juce::ModifierKeys::noModifiers);
+    if (id == toggleFullScreen)
+    {
+        info.setInfo ("Full Screen", "Switches between full screen and the window.", "Application", 0);
+        info.addDefaultKeypress (juce::KeyPress::F11Key, none);
+    }
+    else if (id == toggleSidePanel)
+    {
+        info.setInfo ("Side Panel", "Shows or hides the panel of messages, the wanderer and what it sees.",
+                      "Application", 0);
+        info.addDefaultKeypress (juce::KeyPress::tabKey, none);
+    }
+    else if (id == showHelp)
+    {
+        // No game command has '?' (shift and '/' on most keyboards).
+        info.setInfo ("Help", "Shows or hides the list of the keys.", "Application", 0);
+        info.addDefaultKeypress (juce::KeyPress::F1Key, none);
+        info.addDefaultKeypress ('/', juce::ModifierKeys::shiftModifier);
+        info.addDefaultKeypress ('?', juce::ModifierKeys::shiftModifier);
+    }
 }

@@ -2,15 +2,22 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** The application's own command besides the framework's quit: full screen. It sits in the
-    "Application" category, shows in the key setup and can be given other keys like the game's
-    commands; its number is far from theirs (1 to 23) and from the framework's (0x1001 on). */
+/** The application's own commands besides the framework's quit: full screen, the side panel
+    and the keys' help. They sit in the "Application" category, show in the key setup and can be
+    given other keys like the game's commands; their numbers are far from the game's (1 to 23)
+    and from the framework's (0x1001 on). */
 namespace WindowCommands
 {
 enum CommandId
 {
-    toggleFullScreen = 0x2001
+    toggleFullScreen = 0x2001,
+    toggleSidePanel = 0x2002,
+    showHelp = 0x2003
 };
+
+/** Every one of them, in the order the key setup lists them (full screen last, where players
+    of earlier versions find it). */
+juce::Array<juce::CommandID> all();
 
 /** Fills in the framework's description of the command; other numbers get nothing. */
 void fillInfo (int id, juce::ApplicationCommandInfo& info);

@@ -62,6 +62,13 @@ std::optional<WindowSettings> WindowSettings::load()
     WindowSettings settings;
     settings.bounds = { *x, *y, *width, *height };
     settings.fullScreen = *full == 1;
+
+    if (auto beside = wholeNumber (*root, "sidePanel", 0, 1))
+        settings.sidePanel = *beside == 1;
+
+    if (auto over = wholeNumber (*root, "panelOverMap", 0, 1))
+        settings.panelOverMap = *over == 1;
+
     return settings;
 }
 
@@ -73,6 +80,8 @@ bool WindowSettings::save() const
     root.setAttribute ("width", bounds.getWidth());
     root.setAttribute ("height", bounds.getHeight());
     root.setAttribute ("fullScreen", fullScreen ? 1 : 0);
+    root.setAttribute ("sidePanel", sidePanel ? 1 : 0);
+    root.setAttribute ("panelOverMap", panelOverMap ? 1 : 0);
 
     auto text = root.toString();
     return replaceFileAtomically (getFile(), juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8()));

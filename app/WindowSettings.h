@@ -8,15 +8,21 @@
 /** Where the game's window was, how large, and whether it filled the screen: kept across runs
     in "Window.settings" in the game's folder, an XML element of its own:
 
-        <VuskoWindow x="100" y="80" width="1600" height="1200" fullScreen="0"/>
+        <VuskoWindow x="100" y="80" width="1600" height="1200" fullScreen="0" sidePanel="1"
+                     panelOverMap="0"/>
 
     The bounds are the window's inside (without the system's title bar), in the screen's
-    coordinates, as it was last shown as a window (full screen or not). */
+    coordinates, as it was last shown as a window (full screen or not). The side panel's two
+    choices (beside the game where there is room, over the map where there is none) came later:
+    a file without them, or with a value that cannot be read, keeps their defaults, and earlier
+    versions read the file as before, not knowing them. */
 class WindowSettings
 {
 public:
     juce::Rectangle<int> bounds;
     bool fullScreen = false;
+    bool sidePanel = true;     // beside the game, where the window has room for it
+    bool panelOverMap = false; // over the map, where it has not
 
     /** Sizes beyond these are taken for damage. */
     static constexpr int largestSide = 16384;

@@ -9,6 +9,7 @@
 #include "app/CommandTable.h"
 #include "app/MainPanel.h"
 #include "app/ScaledGameView.h"
+#include "app/SidePanel.h"
 #include "engine/GameRandom.h"
 #include "engine/MapMaker.h"
 #include "engine/MessageLog.h"
@@ -32,8 +33,10 @@ class GameInPlay
 {
 public:
     /** The game is shown in a window of the given size (the game's own by default). */
-    explicit GameInPlay (int windowWidth = 800, int windowHeight = 600)
-        : frame (juce::Image::ARGB, 800, 600, true), window (juce::Image::ARGB, windowWidth, windowHeight, true)
+    explicit GameInPlay (int windowWidth = 800, int windowHeight = 600, bool sidePanel = false)
+        : frame (juce::Image::ARGB, 800, 600, true),
+          window (juce::Image::ARGB, windowWidth, windowHeight, true),
+          withPanel (sidePanel)
     {
         start();
     }
@@ -62,7 +65,14 @@ public:
         view->updateGame();
         juce::Graphics g (window);
 
-        if (g.reduceClipRegion (view->getLastChange()))
+        // And what the side panel, when shown, repainted of itself.
+        auto changed = view->getLastChange();
+
+        if (view->isPanelShown())
+            for (auto area : view->getSidePanel()->getLastChange())
+                changed.add (area + view->getSidePanel()->getPosition());
+
+        if (g.reduceClipRegion (changed))
             view->paintEntireComponent (g, true);
     }
 
@@ -87,6 +97,7 @@ public:
         view->setSize (window.getWidth(), window.getHeight());
         panel = static_cast<MainPanel*> (&view->getGame());
         panel->setOverlayRunner (&runner);
+        view->setSidePanel (withPanel ? std::make_unique<SidePanel> (*panel, nullptr) : nullptr, true, false);
         panel->perform (CommandTable::showNextMessage); // name entry, then the story page
         panel->perform (CommandTable::showNextMessage); // into the game
         paintFrame();
@@ -101,6 +112,7 @@ private:
     MainPanel* panel = nullptr;
     juce::Image frame;
     juce::Image window;
+    bool withPanel = false;
 };
 
 /** Starts a new game, untimed, when the wanderer has died. */
@@ -215,6 +227,23 @@ void keyPressInWindow (benchmark::State& state)
     countGames (state, game);
 }
 BENCHMARK (keyPressInWindow)->Unit (benchmark::kMicrosecond)->Apply (windowSizes);
+
+/** One key press at 1920 x 1080 with the side panel beside the game (argument 1) or none
+    (argument 0): the panel's share of a key press, side by side in one run. */
+void keyPressWithSidePanel (benchmark::State& state)
+{
+    GameInPlay game (1920, 1080, state.range (0) != 0);
+
+    for (auto _ : state)
+    {
+        keepPlaying (state, game);
+        game.getPanel().perform (CommandTable::rest);
+        game.paintAsTheWindowDoes();
+    }
+
+    countGames (state, game);
+}
+BENCHMARK (keyPressWithSidePanel)->Unit (benchmark::kMicrosecond)->Arg (0)->Arg (1);
 
 /** The window's repaint alone after a key press (the Rest before it untimed). */
 void repaintAfterKeyPress (benchmark::State& state)

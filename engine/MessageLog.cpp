@@ -6,7 +6,13 @@ MessageLog& MessageLog::getInstance()
     return log;
 }
 
-void MessageLog::post (const juce::String& text) { pending.add (text); }
+void MessageLog::post (const juce::String& text)
+{
+    pending.add (text);
+
+    for (auto* listener : listeners)
+        listener->messagePosted (text);
+}
 
 juce::String MessageLog::takeNext()
 {
@@ -50,4 +56,7 @@ void MessageLog::clear()
     firstPending = 0;
     history.clear();
     lostHealth = 0;
+
+    for (auto* listener : listeners)
+        listener->logCleared();
 }

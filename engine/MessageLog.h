@@ -11,6 +11,18 @@ public:
 
     static constexpr int historyLimit = 128;
 
+    /** Hears every message as it is posted, and the log being forgotten; it only reads. */
+    class Listener
+    {
+    public:
+        virtual ~Listener() = default;
+        virtual void messagePosted (const juce::String& text) = 0;
+        virtual void logCleared() = 0;
+    };
+
+    void addListener (Listener* listener) { listeners.addIfNotAlreadyThere (listener); }
+    void removeListener (Listener* listener) { listeners.removeFirstMatchingValue (listener); }
+
     void post (const juce::String& text);
     int pendingCount() const { return pending.size() - firstPending; }
 
@@ -41,6 +53,7 @@ private:
     int firstPending = 0;
     juce::StringArray history;
     int lostHealth = 0;
+    juce::Array<Listener*> listeners;
 
     JUCE_DECLARE_NON_COPYABLE (MessageLog)
 };

@@ -24,6 +24,9 @@ public:
     virtual juce::Image getImage() = 0;
     virtual juce::Image getUnidentifiedImage() = 0;
 
+    /** Whether the wanderer has it on (boots, rings, glasses); most things are only carried. */
+    virtual bool isWorn() const { return false; }
+
     /** The name the wanderer sees: the true name once the kind is identified. */
     juce::String shownName() const { return isIdentified() ? name : unidentifiedName; }
 

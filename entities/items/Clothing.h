@@ -58,6 +58,8 @@ public:
 
     void applyToItem (Item&, Player&) override { post ("Nope..."); }
 
+    bool isWorn() const override { return worn; }
+
     bool worn = false;
 };
 
@@ -84,6 +86,8 @@ public:
     void applyToSelf (Player& player) override;
     void applyToMonster (Monster& target, Player& player) override;
     void applyToItem (Item&, Player&) override { post ("Nope..."); }
+
+    bool isWorn() const override { return worn; }
 
     bool worn = false;
 };

@@ -86,6 +86,8 @@ public:
     void applyToMonster (Monster& target, Player& player) override;
     void applyToSelf (Player& player) override;
 
+    bool isWorn() const override { return worn; }
+
     bool worn = false;
     int identifyCharges = 3;
 };

@@ -34,10 +34,55 @@ TEST (WindowSettings, WhatIsSavedComesBack)
     auto xml = juce::XmlDocument::parse (WindowSettings::getFile());
     ASSERT_NE (xml, nullptr);
     EXPECT_EQ (xml->toString (juce::XmlElement::TextFormat().withoutHeader().singleLine()),
-               "<VuskoWindow x=\"-40\" y=\"25\" width=\"1600\" height=\"1200\" fullScreen=\"1\"/>");
+               "<VuskoWindow x=\"-40\" y=\"25\" width=\"1600\" height=\"1200\" fullScreen=\"1\" sidePanel=\"1\" "
+               "panelOverMap=\"0\"/>");
 
     // Nothing else is left beside it, and the other files are untouched.
     EXPECT_EQ (getUserFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*"), 1);
+}
+
+TEST (WindowSettings, TheSidePanelsChoicesComeBackAndOlderFilesKeepTheirDefaults)
+{
+    for (auto beside : { false, true })
+    {
+        for (auto over : { false, true })
+        {
+            WindowSettings settings;
+            settings.bounds = { 0, 0, 1920, 1080 };
+            settings.sidePanel = beside;
+            settings.panelOverMap = over;
+            ASSERT_TRUE (settings.save());
+
+            auto loaded = WindowSettings::load();
+            ASSERT_TRUE (loaded.has_value());
+            EXPECT_EQ (loaded->sidePanel, beside);
+            EXPECT_EQ (loaded->panelOverMap, over);
+        }
+    }
+
+    // A file of an earlier version, or one whose panel values cannot be read: the place is
+    // taken, the panel beside the game where there is room, and not over it where there is none.
+    struct Case
+    {
+        const char* text;
+        bool beside, over;
+    };
+
+    // clang-format off
+    for (auto c : { Case { "<VuskoWindow x=\"3\" y=\"4\" width=\"1024\" height=\"768\" fullScreen=\"0\"/>", true, false },
+                    Case { "<VuskoWindow x=\"3\" y=\"4\" width=\"1024\" height=\"768\" fullScreen=\"0\" sidePanel=\"2\" panelOverMap=\"yes\"/>", true, false },
+                    Case { "<VuskoWindow x=\"3\" y=\"4\" width=\"1024\" height=\"768\" fullScreen=\"0\" sidePanel=\"0\"/>", false, false },
+                    Case { "<VuskoWindow x=\"3\" y=\"4\" width=\"1024\" height=\"768\" fullScreen=\"0\" panelOverMap=\"1\"/>", true, true } })
+    // clang-format on
+    {
+        SCOPED_TRACE (c.text);
+        ASSERT_TRUE (WindowSettings::getFile().replaceWithText (c.text));
+        auto loaded = WindowSettings::load();
+        ASSERT_TRUE (loaded.has_value());
+        EXPECT_EQ (loaded->bounds, juce::Rectangle<int> (3, 4, 1024, 768));
+        EXPECT_EQ (loaded->sidePanel, c.beside);
+        EXPECT_EQ (loaded->panelOverMap, c.over);
+    }
 }
 
 TEST (WindowSettings, ADamagedFileMeansNoSettings)

@@ -1,6 +1,6 @@
 #!/bin/bash
-# The game full screen on a 3840 x 2160 screen (the game 2880 x 2160 in its middle, 3.6 times
-# its own size), drawn at the screen's size:
+# The game full screen on a 3840 x 2160 screen (the game 2880 x 2160 at its left, 3.6 times its
+# own size, the side panel beside it), drawn at the screen's size:
 #
 #   1. F11 fills the screen; a game is begun and a few steps are played; screenshots are taken.
 #   2. alt+q; the game's recording is played headless (VuskoReplay --recording) and its last
@@ -64,7 +64,8 @@ replayHome=$(mktemp -d "$work/replay-home.XXXXXX") || fail "no temporary HOME fo
     || fail "the headless replay did not end as recorded: $(cat "$work/replay.err")"
 
 # --- 3. Compared -------------------------------------------------------------------------------
-# The game's area starts at x = 480. The map's rows short of its last (game row 511 at 3.6x
+# The game's area starts at x = 480 in the replay's window, which has no side panel, and at
+# x = 0 in the game's, with the side panel beside it (same size). The map's rows short of its last (game row 511 at 3.6x
 # may blend with the status panel's first row). The status panel's name, health, turn and level
 # lines: game rows 516 to 560, inside its outline and above the message line.
 mapCrop="2880x1838+480+0"
@@ -86,10 +87,10 @@ oneCellAtMost()
 
 matched=""
 for shot in "${shots[@]}"; do
-    cropOf "$artefacts/$shot" 480 0 2880 1838 "$work/map-shot.png"
+    cropOf "$artefacts/$shot" 0 0 2880 1838 "$work/map-shot.png"
     countDiffering "$work/map-shot.png" "$work/map-expected.png"
     mapDiffering=$differing
-    cropOf "$artefacts/$shot" 492 1858 2850 160 "$work/text-shot.png"
+    cropOf "$artefacts/$shot" 12 1858 2850 160 "$work/text-shot.png"
     # The window's picture has no alpha, and the framework blends letters' edges onto it with
     # its own rounding: a channel may differ by one step of 255 here and there.
     countDiffering "$work/text-shot.png" "$work/text-expected.png" 1

@@ -36,8 +36,9 @@ done
     || fail "F11 under a window manager: the window is ${windowWidth}x$windowHeight at $windowX,$windowY, not the whole screen"
 fullScreenState | grep -q _NET_WM_STATE_FULLSCREEN || fail "the window manager was not asked for full screen: $(fullScreenState)"
 shoot fullscreen-wm-1-full.png
-# Nothing of a title bar: the game's title picture reaches the top edge (white there at 2x).
-[ "$(meanColourOf "$artefacts/fullscreen-wm-1-full.png" 200 0 1520 8)" = "255 255 255" ] \
+# Nothing of a title bar: the game's title picture (at 2x at the left, the side panel beside it)
+# reaches the top edge (white there at 2x).
+[ "$(meanColourOf "$artefacts/fullscreen-wm-1-full.png" 40 0 1520 8)" = "255 255 255" ] \
     || fail "the top of the screen in full screen is not the game's title picture"
 
 press F11

@@ -8,8 +8,8 @@
 #      Screen" asks for a key (the dialog shows inside the game, at 2x); F10; its OK; a click on
 #      the old key F11 and "Remove this key-mapping" from its menu; the setup's Ok closes it.
 #      Keys.mappings then holds F10 added to and F11 taken from command 2001, "Full Screen".
-#   3. F11 no longer does anything; F10 fills the screen (the game 1600 x 1200 in its middle,
-#      black beside it).
+#   3. F11 no longer does anything; F10 fills the screen (the game 1600 x 1200 at its left, the
+#      side panel in the 320 pixels beside it).
 #   4. alt+q in full screen; the next start comes back full screen, and F10 returns to the
 #      1600 x 1200 window in the corner; alt+q; the next start comes back in that window, and
 #      F10 still fills the screen.
@@ -171,9 +171,8 @@ expectWindow 0 0 1600 1200 "F11, no longer the key of Full Screen"
 
 press F10
 expectWindow 0 0 1920 1200 "F10 did not fill the screen"
-shootDoubledTitle scale-9-full.png 160 "full screen"
-[ "$(meanColourOf "$artefacts/scale-9-full.png" 0 0 160 1200)" = "0 0 0" ] || fail "left of the game is not black in full screen"
-[ "$(meanColourOf "$artefacts/scale-9-full.png" 1760 0 160 1200)" = "0 0 0" ] || fail "right of the game is not black in full screen"
+shootDoubledTitle scale-9-full.png 0 "full screen"
+beigeShareAtLeast "$artefacts/scale-9-full.png" 1600 0 320 1200 45 "the side panel beside the game in full screen"
 
 # --- 4. Remembered across runs -----------------------------------------------------------------
 press alt+q
