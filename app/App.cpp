@@ -58,6 +58,10 @@ bool App::perform (const InvocationInfo& info)
         window->setFullScreenMode (! window->isFullScreenMode());
     else if (info.commandID == WindowCommands::toggleSidePanel)
         window->toggleSidePanel();
+    else if (info.commandID == WindowCommands::olderMessages)
+        window->scrollMessages (WindowCommands::messagesPerScroll);
+    else if (info.commandID == WindowCommands::newerMessages)
+        window->scrollMessages (-WindowCommands::messagesPerScroll);
     else
         window->toggleHelp();
 

@@ -55,6 +55,8 @@ ScaledGameView::ScaledGameView (std::unique_ptr<juce::Component> gameComponent) 
 
 ScaledGameView::~ScaledGameView()
 {
+    hideHelp();
+    help.reset();
     sidePanel.reset();
     juce::Desktop::getInstance().removeFocusChangeListener (this);
     game->setCachedComponentImage (nullptr);
@@ -120,29 +122,73 @@ void ScaledGameView::toggleSidePanel()
     auto& choice = room ? panelBeside : panelOverGame;
     choice = ! choice;
 
-    // Hidden, the panel takes its help away with it.
-    if (! choice && sidePanel != nullptr)
-        sidePanel->setHelpShown (false);
+    resized();
+}
+
+void ScaledGameView::setHelp (std::unique_ptr<HelpOverlay> newHelp)
+{
+    hideHelp();
+
+    if (help != nullptr)
+        removeChildComponent (help.get());
+
+    help = std::move (newHelp);
+
+    if (help != nullptr)
+    {
+        addChildComponent (*help);
+        help->onDismiss = [this] { hideHelp(); };
+    }
 
     resized();
 }
 
 void ScaledGameView::toggleHelp()
 {
-    if (sidePanel == nullptr)
+    if (help == nullptr)
         return;
 
-    sidePanel->setHelpShown (! sidePanel->isHelpShown());
-    resized();
+    if (isHelpShown())
+    {
+        hideHelp();
+        return;
+    }
+
+    // Modal over whatever is modal now (the rucksack, the key setup), so the keys come to the
+    // help until it closes, and then to what was open before.
+    help->setVisible (true);
+    help->toFront (false);
+    help->enterModalState (true, nullptr, false);
+    repaint();
+}
+
+void ScaledGameView::hideHelp()
+{
+    if (! isHelpShown())
+        return;
+
+    help->exitModalState (0);
+    help->setVisible (false);
+
+    if (auto* modal = juce::Component::getCurrentlyModalComponent())
+        modal->grabKeyboardFocus();
+    else if (game->isShowing())
+        game->grabKeyboardFocus();
+
+    repaint();
 }
 
 void ScaledGameView::resized()
 {
-    // The help brings the panel out wherever it goes at this size.
-    const auto help = sidePanel != nullptr && sidePanel->isHelpShown();
-    layout = sidePanel != nullptr ? layoutFor (getWidth(), getHeight(), panelBeside || help, panelOverGame || help)
+    layout = sidePanel != nullptr ? layoutFor (getWidth(), getHeight(), panelBeside, panelOverGame)
                                   : Layout { gameAreaFor (getWidth(), getHeight()), {}, false };
     gameArea = layout.game;
+
+    if (help != nullptr)
+    {
+        help->setBounds (gameArea);
+        help->setGameScale ((float) gameArea.getHeight() / (float) gameHeight);
+    }
 
     if (sidePanel != nullptr)
     {
@@ -335,8 +381,13 @@ void ScaledGameView::paintOverChildren (juce::Graphics& g)
 {
     // Drawn over the children, not under them: under them the framework would leave out what
     // the game's opaque overlays cover (it cannot know that the game does not draw itself).
-    // The side panel, a child too, is left as it drew itself; only the game's overlays come
-    // over it.
+    // The side panel and the help, children too, are left as they drew themselves; only the
+    // game's overlays come over the panel.
+    juce::Graphics::ScopedSaveState outerState (g);
+
+    if (isHelpShown())
+        g.excludeClipRegion (help->getBounds());
+
     {
         juce::Graphics::ScopedSaveState state (g);
 

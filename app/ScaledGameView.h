@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FrameScaler.h"
+#include "app/HelpOverlay.h"
 #include "app/RendererPixels.h"
 #include "app/SidePanel.h"
 #include "app/TextLayer.h"
@@ -82,8 +83,12 @@ public:
         else over it. */
     void toggleSidePanel();
 
-    /** Shows the keys in the panel, bringing it out while they are shown, or takes them away. */
+    /** Hands the view the keys' help, to show over the game when asked. */
+    void setHelp (std::unique_ptr<HelpOverlay> help);
+
+    /** Shows the keys' help over the game, taking the keys while it is shown, or takes it away. */
     void toggleHelp();
+    bool isHelpShown() const { return help != nullptr && help->isVisible(); }
 
     /** The game's own picture at its own size, as last painted: without its overlays, and
         without its texts while they are drawn apart. */
@@ -124,9 +129,11 @@ private:
     void drawPictures (juce::Graphics& g, const RendererPixels& pixels);
     void drawAtSize (juce::Graphics& g, bool withTexts, bool withOverlays);
     void globalFocusChanged (juce::Component* focused) override;
+    void hideHelp();
 
     std::unique_ptr<juce::Component> game;
     std::unique_ptr<SidePanel> sidePanel;
+    std::unique_ptr<HelpOverlay> help;
     bool panelBeside = true, panelOverGame = false;
     Layout layout;
     TextLayer* texts = nullptr;

@@ -1,5 +1,6 @@
 #include "app/SidePanel.h"
 
+#include "app/KeysList.h"
 #include "app/MainPanel.h"
 #include "app/MapView.h"
 #include "app/WindowCommands.h"
@@ -15,6 +16,16 @@ constexpr float textSize = 15.0f;
 constexpr float lineHeight = 19.0f;
 constexpr float padding = 6.0f;
 constexpr int mostThingsListed = 6;
+
+/** A rectangle's outline, drawn as four filled rectangles: the framework's own outline sets
+    an edge table over the whole rectangle for each one. */
+void drawOutline (juce::Graphics& g, juce::Rectangle<int> area, int thickness)
+{
+    g.fillRect (area.removeFromTop (thickness));
+    g.fillRect (area.removeFromBottom (thickness));
+    g.fillRect (area.removeFromLeft (thickness));
+    g.fillRect (area.removeFromRight (thickness));
+}
 } // namespace
 
 SidePanel::SidePanel (MainPanel& gamePanel, juce::ApplicationCommandManager* commandManager)
@@ -77,9 +88,9 @@ SidePanel::Shown SidePanel::whatIsShown()
 {
     Shown now;
     auto& engine = game.getEngine();
-    now.layout << (int) helpShown << (int) isInPlay() << (int) engine.gameOver << ";";
+    now.layout << (int) isInPlay() << (int) engine.gameOver << ";";
 
-    if (helpShown || ! isInPlay())
+    if (! isInPlay())
     {
         if (commands != nullptr)
             for (auto& row : PanelFacts::keysOf (*commands))
@@ -102,8 +113,6 @@ SidePanel::Shown SidePanel::whatIsShown()
 
         for (auto& thing : things)
             now.inSight << thing.name << ";"; // as listed: by name, nearest first
-
-        now.layout << juce::jmin (things.size(), mostThingsListed + 1) << ";";
     }
 
     if (pointedCell)
@@ -115,12 +124,6 @@ SidePanel::Shown SidePanel::whatIsShown()
 
     now.log << messages.getAll().size() << ";" << messages.waitingCount() << ";" << logScroll;
     return now;
-}
-
-void SidePanel::setHelpShown (bool shown)
-{
-    helpShown = shown;
-    repaint();
 }
 
 void SidePanel::scrollLog (int count)
@@ -171,38 +174,66 @@ void SidePanel::mouseExit (const juce::MouseEvent& e)
 }
 
 juce::Rectangle<int> SidePanel::box (juce::Graphics& g, juce::Rectangle<int>& area, int height,
-                                     juce::Rectangle<int>& placed) const
+                                     juce::Rectangle<int>& where)
 {
     // A beige panel outlined one pixel in, as the game's own, with a gap below it.
     auto outside = area.removeFromTop (height);
-    placed = outside;
+    where = outside;
+    boxesPainted.add (outside);
     area.removeFromTop (juce::roundToInt (units (padding)));
     g.setColour (Palette::panel);
     g.fillRect (outside);
     g.setColour (Palette::frame);
-    g.drawRect (outside.reduced (juce::roundToInt (units (2.0f))), juce::jmax (1, juce::roundToInt (scale)));
+    drawOutline (g, outside.reduced (juce::roundToInt (units (2.0f))), juce::jmax (1, juce::roundToInt (scale)));
     return outside.reduced (juce::roundToInt (units (padding + 2.0f)), juce::roundToInt (units (padding)));
 }
 
 void SidePanel::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colours::black);
     auto area = getLocalBounds().reduced (juce::roundToInt (units (padding)));
+    boxesPainted.clear();
 
     // On the title and the story page the keys are what a player needs.
-    if (helpShown || ! isInPlay())
+    if (! isInPlay())
     {
         paintKeys (g, area);
-        return;
+    }
+    else
+    {
+        paintWanderer (g, area);
+        paintInSight (g, area);
+
+        if (pointedCell)
+            paintPointed (g, area);
+
+        paintLog (g, area);
     }
 
-    paintWanderer (g, area);
-    paintInSight (g, area);
+    // Black between the boxes (each fills itself: a repaint inside one fills it once).
+    juce::RectangleList<int> between (getLocalBounds());
+    between.subtract (boxesPainted);
+    g.setColour (juce::Colours::black);
+    g.fillRectList (between);
+}
 
-    if (pointedCell)
-        paintPointed (g, area);
+const juce::Image& SidePanel::pictureAtSize (const juce::Image& picture, int size)
+{
+    // Pixel art, enlarged once by copying pixels, never smoothed, and then drawn unscaled.
+    if (size != enlargedSize)
+    {
+        enlargedPictures.clear();
+        enlargedSize = size;
+    }
 
-    paintLog (g, area);
+    auto& kept = enlargedPictures[picture.getPixelData()];
+
+    if (! kept.second.isValid() && picture.isValid() && size > 0)
+    {
+        kept.first = picture;
+        kept.second = picture.rescaled (size, size, juce::Graphics::lowResamplingQuality);
+    }
+
+    return kept.second;
 }
 
 void SidePanel::paintWanderer (juce::Graphics& g, juce::Rectangle<int>& area)
@@ -223,41 +254,51 @@ void SidePanel::paintWanderer (juce::Graphics& g, juce::Rectangle<int>& area)
     auto inside =
         box (g, area, juce::roundToInt (line * (float) (lines.size() + 2) + units (2.0f * padding)), placed.wanderer);
 
-    if (! g.clipRegionIntersects (placed.wanderer))
-        return;
+    // A key press mostly changes the turn's line alone: the others are not set again for it.
+    auto title = inside.removeFromTop ((int) line);
 
-    g.setColour (juce::Colours::black);
-    g.setFont (font (textSize, juce::Font::bold));
-    g.drawFittedText (wanderer.name + " " + wanderer.title, inside.removeFromTop ((int) line),
-                      juce::Justification::centredLeft, 1);
+    if (g.clipRegionIntersects (title))
+    {
+        g.setColour (juce::Colours::black);
+        g.setFont (font (textSize, juce::Font::bold));
+        g.drawFittedText (wanderer.name + " " + wanderer.title, title, juce::Justification::centredLeft, 1);
+    }
 
     // Health as a bar with its numbers, red when low.
     auto bar = inside.removeFromTop ((int) line).reduced (0, juce::roundToInt (units (2.0f)));
-    const auto share =
-        wanderer.maxHealth > 0 ? juce::jlimit (0.0f, 1.0f, (float) wanderer.health / (float) wanderer.maxHealth) : 0.0f;
-    g.setColour (Palette::panelShadow);
-    g.fillRect (bar);
-    g.setColour (wanderer.isLow() ? hurt : healthy);
-    g.fillRect (bar.withWidth (juce::roundToInt ((float) bar.getWidth() * share)));
-    g.setColour (juce::Colours::black);
-    g.drawRect (bar, juce::jmax (1, juce::roundToInt (scale)));
-    g.setFont (font (textSize - 2.0f, juce::Font::bold));
-    g.setColour (juce::Colours::black);
-    g.drawText ("Health " + juce::String (wanderer.health) + " / " + juce::String (wanderer.maxHealth), bar,
-                juce::Justification::centred, false);
 
-    g.setColour (juce::Colours::black);
+    if (g.clipRegionIntersects (bar))
+    {
+        const auto share = wanderer.maxHealth > 0
+                               ? juce::jlimit (0.0f, 1.0f, (float) wanderer.health / (float) wanderer.maxHealth)
+                               : 0.0f;
+        g.setColour (Palette::panelShadow);
+        g.fillRect (bar);
+        g.setColour (wanderer.isLow() ? hurt : healthy);
+        g.fillRect (bar.withWidth (juce::roundToInt ((float) bar.getWidth() * share)));
+        g.setColour (juce::Colours::black);
+        drawOutline (g, bar, juce::jmax (1, juce::roundToInt (scale)));
+        g.setFont (font (textSize - 2.0f, juce::Font::bold));
+        g.drawText ("Health " + juce::String (wanderer.health) + " / " + juce::String (wanderer.maxHealth), bar,
+                    juce::Justification::centred, false);
+    }
+
     g.setFont (font (textSize));
 
-    for (auto& text : lines)
+    for (int i = 0; i < lines.size(); ++i)
     {
         auto place = inside.removeFromTop ((int) line);
 
-        if (&text == &lines.getReference (0))
+        if (i == 0)
             placed.turn = place;
 
+        if (! g.clipRegionIntersects (place))
+            continue;
+
+        // Set on one line, cut with an ellipsis where too long (fitting it anew costs more).
+        auto& text = lines.getReference (i);
         g.setColour (text == "Drunk" || text == wanderer.ending ? hurt : juce::Colours::black);
-        g.drawFittedText (text, place, juce::Justification::centredLeft, 1);
+        g.drawText (text, place, juce::Justification::centredLeft, true);
     }
 }
 
@@ -266,15 +307,17 @@ void SidePanel::paintInSight (juce::Graphics& g, juce::Rectangle<int>& area)
     if (game.getEngine().gameOver)
         return;
 
-    auto things = PanelFacts::inSight (game.getEngine());
+    // Always as tall as its longest list, so that the boxes below stay where they are while
+    // creatures come and go.
     const auto line = units (lineHeight + 5.0f);
-    const auto listed = juce::jmin (things.size(), mostThingsListed);
-    const auto rows = juce::jmax (1, listed) + 1 + (things.size() > listed ? 1 : 0);
+    const auto rows = mostThingsListed + 2;
     auto inside = box (g, area, juce::roundToInt (line * (float) rows + units (2.0f * padding)), placed.inSight);
 
     if (! g.clipRegionIntersects (placed.inSight))
         return;
 
+    auto things = PanelFacts::inSight (game.getEngine());
+    const auto listed = juce::jmin (things.size(), mostThingsListed);
     g.setColour (juce::Colours::black);
     g.setFont (font (textSize, juce::Font::bold));
     g.drawText ("In sight", inside.removeFromTop ((int) line), juce::Justification::centredLeft, false);
@@ -283,14 +326,11 @@ void SidePanel::paintInSight (juce::Graphics& g, juce::Rectangle<int>& area)
     if (things.isEmpty())
         g.drawText ("Nothing", inside.removeFromTop ((int) line), juce::Justification::centredLeft, false);
 
-    // The pictures are pixel art: enlarged by copying pixels, never smoothed.
-    g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
-
     for (int i = 0; i < listed; ++i)
     {
         auto row = inside.removeFromTop ((int) line);
         auto picture = row.removeFromLeft (row.getHeight()).reduced (juce::roundToInt (units (1.0f)));
-        g.drawImage (things[i].picture, picture.toFloat(), juce::RectanglePlacement::stretchToFit);
+        g.drawImageAt (pictureAtSize (things[i].picture, picture.getHeight()), picture.getX(), picture.getY());
         row.removeFromLeft (juce::roundToInt (units (padding)));
         g.drawFittedText (things[i].name, row, juce::Justification::centredLeft, 1);
     }
@@ -358,24 +398,40 @@ void SidePanel::paintLog (juce::Graphics& g, juce::Rectangle<int> area)
 
     for (int i = all.size() - 1 - logScroll; i >= 0 && bottom > top; --i)
     {
-        const auto isWaiting = i >= firstWaiting;
-        juce::AttributedString text;
-        text.append (isWaiting ? all[i] + "  (waiting)" : all[i], font (textSize, isWaiting ? juce::Font::italic : 0),
-                     isWaiting ? waiting : juce::Colours::black);
-        juce::TextLayout layout;
-        layout.createLayout (text, width);
+        auto& layout = layoutOfMessage (i, i >= firstWaiting, width);
         bottom -= layout.getHeight() + units (2.0f);
         layout.draw (g, { (float) inside.getX(), bottom, width, layout.getHeight() });
     }
 }
 
-juce::String SidePanel::keysOf (int commandId) const
+const juce::TextLayout& SidePanel::layoutOfMessage (int index, bool isWaiting, float width)
 {
-    if (commands == nullptr)
-        return {};
+    // Laid out once at the panel's width: a new message is the only one set again, and one
+    // that stopped waiting (and every one of a new game's log).
+    if ((int) laidOut.size() <= index)
+        laidOut.resize ((size_t) messages.getAll().size());
 
-    auto keys = commands->getKeyMappings()->getKeyPressesAssignedToCommand (commandId);
-    return keys.isEmpty() ? juce::String() : keys.getFirst().getTextDescription();
+    auto& kept = laidOut[(size_t) index];
+    auto& text = messages.getAll().getReference (index);
+
+    if (kept == nullptr || kept->isWaiting != isWaiting || kept->width != width || kept->scale != scale
+        || kept->text != text)
+    {
+        if (kept == nullptr)
+            kept = std::make_unique<LaidOutMessage>();
+
+        kept->text = text;
+        juce::AttributedString attributed;
+        attributed.append (isWaiting ? text + "  (waiting)" : text,
+                           font (textSize, isWaiting ? juce::Font::italic : juce::Font::plain),
+                           isWaiting ? waiting : juce::Colours::black);
+        kept->layout.createLayout (attributed, width);
+        kept->isWaiting = isWaiting;
+        kept->width = width;
+        kept->scale = scale;
+    }
+
+    return kept->layout;
 }
 
 void SidePanel::paintKeys (juce::Graphics& g, juce::Rectangle<int> area)
@@ -385,39 +441,11 @@ void SidePanel::paintKeys (juce::Graphics& g, juce::Rectangle<int> area)
     if (commands == nullptr)
         return;
 
-    auto rows = PanelFacts::keysOf (*commands);
-
-    // The list fits the panel's height: the letters grow no larger than the other texts.
-    const auto line = juce::jmin (units (lineHeight - 2.0f), (float) inside.getHeight() / (float) (rows.size() + 4));
-    const auto size = line * 0.8f;
+    const auto line = units (lineHeight - 2.0f);
     g.setColour (juce::Colours::black);
-    g.setFont (juce::Font (size, juce::Font::bold));
-    auto heading = "Keys (" + keysOf (WindowCommands::showHelp) + ": help, " + keysOf (WindowCommands::toggleSidePanel)
-                   + ": panel)";
+    g.setFont (font (textSize - 2.0f, juce::Font::bold));
+    auto heading = "Keys (" + KeysList::firstKeyOf (*commands, WindowCommands::showHelp) + ": help, "
+                   + KeysList::firstKeyOf (*commands, WindowCommands::toggleSidePanel) + ": panel)";
     g.drawFittedText (heading, inside.removeFromTop ((int) (line * 1.5f)), juce::Justification::centredLeft, 1);
-
-    const auto column = inside.getWidth() * 3 / 5;
-
-    juce::String category;
-
-    for (auto& row : rows)
-    {
-        // The application's own commands (its Quit is the window's, beside the game's) apart.
-        const auto applicationStarts = row.category == "Application" && category != row.category;
-        category = row.category;
-
-        if (applicationStarts)
-        {
-            inside.removeFromTop ((int) (line * 0.5f));
-            g.setFont (juce::Font (size, juce::Font::bold));
-            g.drawText ("Window", inside.removeFromTop ((int) line), juce::Justification::centredLeft, false);
-        }
-
-        auto place = inside.removeFromTop ((int) line);
-        g.setFont (juce::Font (size, juce::Font::plain));
-        g.drawFittedText (row.command, place.removeFromLeft (column), juce::Justification::centredLeft, 1);
-        g.setFont (juce::Font (size, juce::Font::bold));
-        g.drawFittedText (row.keys.isEmpty() ? juce::String ("(none)") : row.keys, place,
-                          juce::Justification::centredLeft, 1);
-    }
+    KeysList::paint (g, inside, *commands, line, 1);
 }

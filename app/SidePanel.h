@@ -5,14 +5,18 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class MainPanel;
 
 /** The panel beside the game (or over its map where the window has no room beside it): every
     message of the game, newest at the bottom; the wanderer's health, turn, level, weapon,
     clothes and drunkenness, and what ended its game; what it sees now; what lies in the map's
-    cell under the mouse; and, as the help, every command with its keys as they are now.
+    cell under the mouse. Beside the title and the story page it lists every command with its
+    keys as they are now.
 
     It is drawn at the window's own resolution, in the game's beige panels, and only reads the
     game: it takes no keys (the window's commands show it, hide it and switch to the help) and
@@ -33,9 +37,6 @@ public:
 
     /** The parts of the panel that the last gameChanged repainted. */
     const juce::RectangleList<int>& getLastChange() const { return lastChange; }
-
-    void setHelpShown (bool shown);
-    bool isHelpShown() const { return helpShown; }
 
     /** How many of the newest messages are scrolled out below (0: the newest is at the bottom). */
     int getLogScroll() const { return logScroll; }
@@ -70,25 +71,41 @@ private:
     };
 
     Shown whatIsShown();
-    juce::Rectangle<int> box (juce::Graphics& g, juce::Rectangle<int>& area, int height,
-                              juce::Rectangle<int>& placed) const;
+    juce::Rectangle<int> box (juce::Graphics& g, juce::Rectangle<int>& area, int height, juce::Rectangle<int>& where);
+    const juce::Image& pictureAtSize (const juce::Image& picture, int size);
     void paintWanderer (juce::Graphics& g, juce::Rectangle<int>& area);
     void paintInSight (juce::Graphics& g, juce::Rectangle<int>& area);
     void paintPointed (juce::Graphics& g, juce::Rectangle<int>& area);
     void paintLog (juce::Graphics& g, juce::Rectangle<int> area);
     void paintKeys (juce::Graphics& g, juce::Rectangle<int> area);
-    juce::String keysOf (int commandId) const;
+    const juce::TextLayout& layoutOfMessage (int index, bool isWaiting, float width);
 
     MainPanel& game;
     juce::ApplicationCommandManager* commands;
     KeptMessages messages;
     float scale = 1.0f;
-    bool helpShown = false;
     int logScroll = 0;
     std::optional<juce::Point<int>> pointedCell;
     Shown shown;
     Placed placed;
     juce::RectangleList<int> lastChange;
+    juce::RectangleList<int> boxesPainted; // by the paint under way
+
+    /** The pictures of what is in sight, enlarged to the size they are shown at, by the
+        picture they were made from (held, so that it is not another picture's later). */
+    std::map<const juce::ImagePixelData*, std::pair<juce::Image, juce::Image>> enlargedPictures;
+    int enlargedSize = 0;
+
+    /** The log's messages laid out at the panel's width, as they were last drawn. */
+    struct LaidOutMessage
+    {
+        juce::String text;
+        bool isWaiting = false;
+        float width = 0.0f, scale = 0.0f;
+        juce::TextLayout layout;
+    };
+
+    std::vector<std::unique_ptr<LaidOutMessage>> laidOut;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SidePanel)
 };

@@ -159,6 +159,7 @@ StupidWindow::~StupidWindow()
 
 void StupidWindow::attachSidePanel()
 {
+    getView().setHelp (std::make_unique<HelpOverlay> (commandManager));
     getView().setSidePanel (std::make_unique<SidePanel> (getPanel(), &commandManager), panelChoices.sidePanel,
                             panelChoices.panelOverMap);
 }
@@ -171,6 +172,12 @@ void StupidWindow::toggleSidePanel()
 }
 
 void StupidWindow::toggleHelp() { getView().toggleHelp(); }
+
+void StupidWindow::scrollMessages (int messages)
+{
+    if (auto* side = getView().getSidePanel(); side != nullptr && getView().isPanelShown())
+        side->scrollLog (messages);
+}
 
 ScaledGameView& StupidWindow::getView() { return *static_cast<ScaledGameView*> (getContentComponent()); }
 

@@ -32,8 +32,11 @@ public:
     /** Shows or hides the side panel (beside the game where there is room, else over it). */
     void toggleSidePanel();
 
-    /** Shows the keys in the side panel, or takes them away. */
+    /** Shows the keys' help over the game, or takes it away. */
     void toggleHelp();
+
+    /** Scrolls the side panel's messages by that many, older ones for a positive count. */
+    void scrollMessages (int messages);
 
     /** Fills the screen with the game, or goes back to the window's last size and place. */
     void setFullScreenMode (bool shouldFillScreen);

@@ -1,6 +1,9 @@
 #include "app/WindowCommands.h"
 
-juce::Array<juce::CommandID> WindowCommands::all() { return { toggleSidePanel, showHelp, toggleFullScreen }; }
+juce::Array<juce::CommandID> WindowCommands::all()
+{
+    return { toggleSidePanel, olderMessages, newerMessages, showHelp, toggleFullScreen };
+}
 
 void WindowCommands::fillInfo (int id, juce::ApplicationCommandInfo& info)
 {
@@ -17,10 +20,20 @@ void WindowCommands::fillInfo (int id, juce::ApplicationCommandInfo& info)
                       "Application", 0);
         info.addDefaultKeypress (juce::KeyPress::tabKey, none);
     }
+    else if (id == olderMessages)
+    {
+        info.setInfo ("Older Messages", "Scrolls the side panel's messages back.", "Application", 0);
+        info.addDefaultKeypress (juce::KeyPress::pageUpKey, none);
+    }
+    else if (id == newerMessages)
+    {
+        info.setInfo ("Newer Messages", "Scrolls the side panel's messages on.", "Application", 0);
+        info.addDefaultKeypress (juce::KeyPress::pageDownKey, none);
+    }
     else if (id == showHelp)
     {
         // No game command has '?' (shift and '/' on most keyboards).
-        info.setInfo ("Help", "Shows or hides the list of the keys.", "Application", 0);
+        info.setInfo ("Help", "Shows or hides the list of the keys over the game.", "Application", 0);
         info.addDefaultKeypress (juce::KeyPress::F1Key, none);
         info.addDefaultKeypress ('/', juce::ModifierKeys::shiftModifier);
         info.addDefaultKeypress ('?', juce::ModifierKeys::shiftModifier);

@@ -243,7 +243,8 @@ void keyPressWithSidePanel (benchmark::State& state)
 
     countGames (state, game);
 }
-BENCHMARK (keyPressWithSidePanel)->Unit (benchmark::kMicrosecond)->Arg (0)->Arg (1);
+// The same 600 key presses of the same games with and without the panel.
+BENCHMARK (keyPressWithSidePanel)->Unit (benchmark::kMicrosecond)->Arg (0)->Arg (1)->Iterations (600)->Repetitions (3);
 
 /** The window's repaint alone after a key press (the Rest before it untimed). */
 void repaintAfterKeyPress (benchmark::State& state)

@@ -5,6 +5,7 @@
 #include "PanelFixture.h"
 #include "app/CommandTable.h"
 #include "app/GameRecorder.h"
+#include "app/HelpOverlay.h"
 #include "app/KeptMessages.h"
 #include "app/PanelFacts.h"
 #include "app/ScaledGameView.h"
@@ -229,7 +230,9 @@ TEST_F (PanelFactsTest, WhatIsInSightNearestFirstAndWhatLiesInACellSeenRemembere
 
         // (The tests' stand-in creatures have no picture.)
         if (thing.name != "Dog")
+        {
             EXPECT_TRUE (thing.picture.isValid()) << thing.name;
+        }
     }
 
     juce::StringArray expected;
@@ -278,7 +281,7 @@ TEST (PanelKeys, EveryCommandWithItsKeysAsTheKeySetupLastLeftThem)
     };
 
     auto rows = PanelFacts::keysOf (commands);
-    ASSERT_EQ (rows.size(), 23 + 4);
+    ASSERT_EQ (rows.size(), 23 + 1 + WindowCommands::all().size()); // the game's, quit and the window's
     EXPECT_EQ (rows.getFirst().command, "Move Down");
     EXPECT_EQ (rows.getLast().command, "Full Screen");
     EXPECT_EQ (rows.getLast().category, "Application");
@@ -297,7 +300,7 @@ TEST (PanelKeys, EveryCommandWithItsKeysAsTheKeySetupLastLeftThem)
     EXPECT_EQ (keysFor ("Side Panel"), "");
 }
 
-TEST (WindowCommands, TheSidePanelAndTheHelpSitBesideQuitOnKeysNoGameCommandHas)
+TEST (WindowCommands, TheSidePanelItsScrollingAndTheHelpSitBesideQuitOnKeysNoGameCommandHas)
 {
     MainPanel panel;
     ApplicationCommands application;
@@ -316,6 +319,8 @@ TEST (WindowCommands, TheSidePanelAndTheHelpSitBesideQuitOnKeysNoGameCommandHas)
 
     for (auto c :
          { Case { WindowCommands::toggleSidePanel, "Side Panel", juce::KeyPress (juce::KeyPress::tabKey) },
+           Case { WindowCommands::olderMessages, "Older Messages", juce::KeyPress (juce::KeyPress::pageUpKey) },
+           Case { WindowCommands::newerMessages, "Newer Messages", juce::KeyPress (juce::KeyPress::pageDownKey) },
            Case { WindowCommands::showHelp, "Help", juce::KeyPress (juce::KeyPress::F1Key) },
            Case { WindowCommands::showHelp, "Help", juce::KeyPress ('?', juce::ModifierKeys::shiftModifier, 0) } })
     {
@@ -423,24 +428,69 @@ TEST_F (SidePanelViewTest, OverTheMapWhereThereIsNoRoomShownAndHiddenByItsComman
     EXPECT_EQ (differingPixels (paintView (*view), { 800, 600 }, hidden, { 800, 600 }), 0);
 }
 
-TEST_F (SidePanelViewTest, TheHelpListsTheKeysInAnyWindowAndGoesAway)
+TEST_F (SidePanelViewTest, TheHelpListsTheKeysOverTheGameInAnyWindowAndGoesAway)
 {
     startGame();
     showIn (1600, 1200, true, false);
-    EXPECT_FALSE (view->isPanelShown());
+    view->setHelp (std::make_unique<HelpOverlay> (commands));
+
+    // In a window with no room for the panel, in one with it, and at the game's own size.
+    for (auto size : { juce::Point<int> (1600, 1200), juce::Point<int> (1920, 1080), juce::Point<int> (800, 600) })
+    {
+        SCOPED_TRACE (size.toString().toStdString());
+        view->setSize (size.x, size.y);
+        view->updateGame();
+        auto before = paintView (*view);
+
+        commands.getKeyMappings()->resetToDefaultMappings();
+        commands.getKeyMappings()->removeKeyPress (juce::KeyPress ('j'));
+        commands.getKeyMappings()->addKeyPress (moveDown, juce::KeyPress ('m'));
+        view->toggleHelp();
+        ASSERT_TRUE (view->isHelpShown());
+        auto help = paintView (*view);
+        keepShot (help, "help-" + juce::String (size.x) + "x" + juce::String (size.y) + "-remapped");
+
+        // Beige over the whole game, the panel beside it as it was.
+        const auto game = view->getGameArea();
+        EXPECT_GT (shareOf (help, game.reduced (game.getWidth() / 10), Palette::panel), 0.7f);
+
+        if (view->isPanelShown())
+        {
+            EXPECT_EQ (differingPixels (help, side().getBounds(), before, side().getBounds()), 0);
+        }
+
+        // A key meant for the game only takes the help away; the wanderer stays where it was.
+        const auto turn = panel->getEngine().player.turns;
+        auto* overlay = dynamic_cast<HelpOverlay*> (juce::Component::getCurrentlyModalComponent());
+        ASSERT_NE (overlay, nullptr);
+        EXPECT_TRUE (overlay->keyPressed (juce::KeyPress ('m')));
+        EXPECT_FALSE (view->isHelpShown());
+        EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
+        EXPECT_EQ (panel->getEngine().player.turns, turn);
+        EXPECT_EQ (differingPixels (paintView (*view), { size.x, size.y }, before, { size.x, size.y }), 0);
+    }
+}
+
+TEST_F (SidePanelViewTest, TheHelpListsEveryCommandWithTheKeysItHasNow)
+{
+    // Drawn into a picture of its own: the list's words are the only thing that differs.
+    auto shotOfHelp = [this]
+    {
+        HelpOverlay help (commands);
+        help.setBounds (0, 0, 800, 600);
+        return help.createComponentSnapshot (help.getLocalBounds(), true, 1.0f);
+    };
+
+    auto defaults = shotOfHelp();
+    EXPECT_EQ (differingPixels (shotOfHelp(), { 800, 600 }, defaults, { 800, 600 }), 0);
 
     commands.getKeyMappings()->removeKeyPress (juce::KeyPress ('j'));
     commands.getKeyMappings()->addKeyPress (moveDown, juce::KeyPress ('m'));
-    view->toggleHelp();
-    EXPECT_TRUE (view->isPanelShown());
-    EXPECT_TRUE (side().isHelpShown());
-    auto help = paintView (*view);
-    keepShot (help, "help-1600x1200-remapped");
-    EXPECT_GT (shareOf (help, side().getBounds().reduced (20), Palette::panel), 0.6f);
+    auto remapped = shotOfHelp();
+    EXPECT_GT (differingPixels (remapped, { 800, 600 }, defaults, { 800, 600 }), 10);
 
-    view->toggleHelp();
-    EXPECT_FALSE (view->isPanelShown());
-    EXPECT_FALSE (view->isPanelWantedOverGame());
+    // Only the Move Down row changed: its keys are in the left column's first row.
+    EXPECT_EQ (differingPixels (remapped, { 0, 120, 800, 480 }, defaults, { 0, 120, 800, 480 }), 0);
 }
 
 TEST_F (SidePanelViewTest, TheWandererInRedWhenLowAndWhatTheMouseIsOver)
@@ -624,7 +674,10 @@ protected:
         view.setSize (width, height);
 
         if (withPanel)
+        {
             view.setSidePanel (std::make_unique<SidePanel> (*panel, &commands), true, true);
+            view.setHelp (std::make_unique<HelpOverlay> (commands));
+        }
 
         auto recorder = std::make_unique<GameRecorder> (90210, [this] { return now; });
         recorder->attach (*panel, &commands);
