@@ -123,6 +123,10 @@ SidePanel::Shown SidePanel::whatIsShown()
     }
 
     now.log << messages.getAll().size() << ";" << messages.waitingCount() << ";" << logScroll;
+
+    // The log's heading names the help's key as it is now.
+    if (commands != nullptr)
+        now.log << ";" << KeysList::firstKeyOf (*commands, WindowCommands::showHelp);
     return now;
 }
 
@@ -370,10 +374,20 @@ void SidePanel::paintLog (juce::Graphics& g, juce::Rectangle<int> area)
     if (inside.getHeight() <= 0 || ! g.clipRegionIntersects (placed.log))
         return;
 
+    // The heading, and beside it the key that lists every key, as it is now.
+    auto heading = inside.removeFromTop (juce::roundToInt (units (lineHeight + 4.0f)));
     g.setColour (juce::Colours::black);
     g.setFont (font (textSize, juce::Font::bold));
-    g.drawText ("Messages", inside.removeFromTop (juce::roundToInt (units (lineHeight + 4.0f))),
-                juce::Justification::centredLeft, false);
+    g.drawText ("Messages", heading, juce::Justification::centredLeft, false);
+
+    if (auto helpKey =
+            commands != nullptr ? KeysList::firstKeyOf (*commands, WindowCommands::showHelp) : juce::String();
+        helpKey.isNotEmpty())
+    {
+        g.setColour (waiting);
+        g.setFont (font (textSize - 2.0f, juce::Font::italic));
+        g.drawText (helpKey + ": all keys", heading, juce::Justification::centredRight, true);
+    }
 
     // Newest at the bottom, each message wrapped to the panel's width, as many as fit; those
     // still waiting for the status line in grey italics.
@@ -396,9 +410,14 @@ void SidePanel::paintLog (juce::Graphics& g, juce::Rectangle<int> area)
         bottom -= units (lineHeight);
     }
 
-    for (int i = all.size() - 1 - logScroll; i >= 0 && bottom > top; --i)
+    // Whole messages only: the oldest one that would be cut at the top is left out.
+    for (int i = all.size() - 1 - logScroll; i >= 0; --i)
     {
         auto& layout = layoutOfMessage (i, i >= firstWaiting, width);
+
+        if (bottom - layout.getHeight() < top)
+            break;
+
         bottom -= layout.getHeight() + units (2.0f);
         layout.draw (g, { (float) inside.getX(), bottom, width, layout.getHeight() });
     }

@@ -292,7 +292,9 @@ TEST (HostileFiles, NothingStoredIsEverLostAndTheGameGoesOn)
                 chmod (aside[0].getFullPathName().toRawUTF8(), 0644);
 
                 if (wasFile)
+                {
                     EXPECT_EQ (readBytes (aside[0]), before) << "kept byte for byte";
+                }
             }
             else if (! wasFile && target.exists() && ! target.isDirectory())
             {
@@ -322,7 +324,9 @@ TEST (HostileFiles, NothingStoredIsEverLostAndTheGameGoesOn)
             }
 
             if (c.asUser && juce::String (c.what) == "read-only folder")
+            {
                 EXPECT_EQ (readBytes (target), before) << "a folder that cannot be written keeps its file";
+            }
 
             did = did.replace ("\n", "\\n").replace ("|", "\\|");
             table << "| " << c.what << " | " << kind.fileName << " | " << did << " | " << became << " |\n";

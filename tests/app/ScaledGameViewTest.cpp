@@ -92,7 +92,7 @@ protected:
 class Stripes final : public juce::Component
 {
 public:
-    explicit Stripes (bool across) : across (across) {}
+    explicit Stripes (bool isAcross) : across (isAcross) {}
 
     void paint (juce::Graphics& g) override
     {
