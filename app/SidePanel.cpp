@@ -67,15 +67,20 @@ void SidePanel::gameChanged()
     }
     else
     {
-        const std::pair<bool, juce::Rectangle<int>> boxes[] = {
-            { now.keys != shown.keys, placed.keys },          { now.wanderer != shown.wanderer, placed.wanderer },
-            { now.turn != shown.turn, placed.turn },          { now.inSight != shown.inSight, placed.inSight },
-            { now.pointed != shown.pointed, placed.pointed }, { now.log != shown.log, placed.log }
-        };
+        const std::pair<bool, juce::Rectangle<int>> boxes[] = { { now.keys != shown.keys, placed.keys },
+                                                                { now.wanderer != shown.wanderer, placed.wanderer },
+                                                                { now.turn != shown.turn, placed.turn },
+                                                                { now.pointed != shown.pointed, placed.pointed },
+                                                                { now.log != shown.log, placed.log } };
 
         for (auto& [changed, area] : boxes)
             if (changed)
                 lastChange.add (area);
+
+        // What is in sight changes row by row as creatures come, go and change places.
+        for (int i = 0; i < placed.inSightRows.size(); ++i)
+            if (now.inSight[i] != shown.inSight[i])
+                lastChange.add (placed.inSightRows.getReference (i));
     }
 
     shown = now;
@@ -108,12 +113,7 @@ SidePanel::Shown SidePanel::whatIsShown()
     now.layout << (int) wanderer.drunk << (int) wanderer.ending.isNotEmpty() << ";";
 
     if (! engine.gameOver)
-    {
-        auto things = PanelFacts::inSight (engine);
-
-        for (auto& thing : things)
-            now.inSight << thing.name << ";"; // as listed: by name, nearest first
-    }
+        now.inSight = rowsInSight (PanelFacts::inSight (engine));
 
     if (pointedCell)
     {
@@ -313,35 +313,62 @@ void SidePanel::paintInSight (juce::Graphics& g, juce::Rectangle<int>& area)
 
     // Always as tall as its longest list, so that the boxes below stay where they are while
     // creatures come and go.
-    const auto line = units (lineHeight + 5.0f);
-    const auto rows = mostThingsListed + 2;
-    auto inside = box (g, area, juce::roundToInt (line * (float) rows + units (2.0f * padding)), placed.inSight);
+    const auto line = juce::roundToInt (units (lineHeight + 5.0f));
+    const auto rows = mostThingsListed + 1;
+    auto inside = box (g, area, line * (rows + 1) + juce::roundToInt (units (2.0f * padding)), placed.inSight);
+    auto heading = inside.removeFromTop (line);
+    placed.inSightRows.clearQuick();
+
+    for (int i = 0; i < rows; ++i)
+        placed.inSightRows.add (inside.removeFromTop (line));
 
     if (! g.clipRegionIntersects (placed.inSight))
         return;
 
-    auto things = PanelFacts::inSight (game.getEngine());
-    const auto listed = juce::jmin (things.size(), mostThingsListed);
     g.setColour (juce::Colours::black);
     g.setFont (font (textSize, juce::Font::bold));
-    g.drawText ("In sight", inside.removeFromTop ((int) line), juce::Justification::centredLeft, false);
+    g.drawText ("In sight", heading, juce::Justification::centredLeft, false);
     g.setFont (font (textSize));
 
-    if (things.isEmpty())
-        g.drawText ("Nothing", inside.removeFromTop ((int) line), juce::Justification::centredLeft, false);
+    auto things = PanelFacts::inSight (game.getEngine());
+    auto texts = rowsInSight (things);
+
+    for (int i = 0; i < rows; ++i)
+    {
+        auto row = placed.inSightRows[i];
+
+        if (texts[i].isEmpty() || ! g.clipRegionIntersects (row))
+            continue;
+
+        // A thing's row starts with its picture: pixel art enlarged once, drawn unscaled.
+        if (i < juce::jmin (things.size(), mostThingsListed))
+        {
+            auto picture = row.removeFromLeft (row.getHeight()).reduced (juce::roundToInt (units (1.0f)));
+            g.drawImageAt (pictureAtSize (things[i].picture, picture.getHeight()), picture.getX(), picture.getY());
+            row.removeFromLeft (juce::roundToInt (units (padding)));
+        }
+
+        g.drawText (texts[i], row, juce::Justification::centredLeft, true);
+    }
+}
+
+juce::StringArray SidePanel::rowsInSight (const juce::Array<PanelFacts::Thing>& things)
+{
+    // One text per row, nearest first; the last row counts those not listed.
+    juce::StringArray rows;
+    const auto listed = juce::jmin (things.size(), mostThingsListed);
 
     for (int i = 0; i < listed; ++i)
-    {
-        auto row = inside.removeFromTop ((int) line);
-        auto picture = row.removeFromLeft (row.getHeight()).reduced (juce::roundToInt (units (1.0f)));
-        g.drawImageAt (pictureAtSize (things[i].picture, picture.getHeight()), picture.getX(), picture.getY());
-        row.removeFromLeft (juce::roundToInt (units (padding)));
-        g.drawFittedText (things[i].name, row, juce::Justification::centredLeft, 1);
-    }
+        rows.add (things.getReference (i).name);
 
-    if (things.size() > listed)
-        g.drawText ("and " + juce::String (things.size() - listed) + " more", inside.removeFromTop ((int) line),
-                    juce::Justification::centredLeft, false);
+    if (things.isEmpty())
+        rows.add ("Nothing");
+
+    while (rows.size() < mostThingsListed)
+        rows.add ({});
+
+    rows.add (things.size() > listed ? "and " + juce::String (things.size() - listed) + " more" : juce::String());
+    return rows;
 }
 
 void SidePanel::paintPointed (juce::Graphics& g, juce::Rectangle<int>& area)

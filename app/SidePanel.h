@@ -61,13 +61,15 @@ private:
     /** What each box says, in words, and what decides the boxes' sizes. */
     struct Shown
     {
-        juce::String layout, wanderer, turn, inSight, pointed, log, keys;
+        juce::String layout, wanderer, turn, pointed, log, keys;
+        juce::StringArray inSight; // row by row
     };
 
     /** Where each box was last drawn. */
     struct Placed
     {
         juce::Rectangle<int> wanderer, turn, inSight, pointed, log, keys;
+        juce::Array<juce::Rectangle<int>> inSightRows;
     };
 
     Shown whatIsShown();
@@ -75,6 +77,7 @@ private:
     const juce::Image& pictureAtSize (const juce::Image& picture, int size);
     void paintWanderer (juce::Graphics& g, juce::Rectangle<int>& area);
     void paintInSight (juce::Graphics& g, juce::Rectangle<int>& area);
+    static juce::StringArray rowsInSight (const juce::Array<PanelFacts::Thing>& things);
     void paintPointed (juce::Graphics& g, juce::Rectangle<int>& area);
     void paintLog (juce::Graphics& g, juce::Rectangle<int> area);
     void paintKeys (juce::Graphics& g, juce::Rectangle<int> area);
