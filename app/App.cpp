@@ -58,6 +58,8 @@ bool App::perform (const InvocationInfo& info)
         window->setFullScreenMode (! window->isFullScreenMode());
     else if (info.commandID == WindowCommands::toggleSidePanel)
         window->toggleSidePanel();
+    else if (info.commandID == WindowCommands::newGame)
+        window->startNewGame();
     else
         window->toggleHelp();
 

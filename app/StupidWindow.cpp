@@ -3,6 +3,7 @@
 #include "app/FullScreenRequest.h"
 #include "app/GameRecorder.h"
 #include "app/MainPanel.h"
+#include "app/NewGame.h"
 #include "app/ScaledGameView.h"
 #include "app/SetupKeys.h"
 #include "app/TitleNotice.h"
@@ -99,11 +100,7 @@ StupidWindow::StupidWindow() : juce::DialogWindow ("Vusko", juce::Colours::black
         // Still here: a new game in this process, from a fresh panel.
         continuing = false;
         recorder = std::make_unique<GameRecorder> (juce::Random::getSystemRandom().nextInt64());
-        panel = new MainPanel();
-        setContentOwned (new ScaledGameView (std::unique_ptr<juce::Component> (panel)), false);
-        panel->setCommandManager (&commandManager);
-        attachSidePanel();
-        commandManager.registerAllCommandsForTarget (panel);
+        panel = &makeGame();
         mappings.resetToDefaultMappings();
         loadKeyMappings (mappings);
     }
@@ -155,6 +152,30 @@ StupidWindow::~StupidWindow()
     GameFolder::getInstance().release (! waits);
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
     lookAndFeel.reset();
+}
+
+MainPanel& StupidWindow::makeGame()
+{
+    auto* panel = new MainPanel();
+    setContentOwned (new ScaledGameView (std::unique_ptr<juce::Component> (panel)), false);
+    panel->setCommandManager (&commandManager);
+    attachSidePanel();
+    commandManager.registerAllCommandsForTarget (panel);
+    return *panel;
+}
+
+void StupidWindow::startNewGame()
+{
+    if (! NewGame::isOffered (getPanel()))
+        return;
+
+    titleNotice.reset();
+    recorder = NewGame::begin (
+        *recorder, [this] { clearContentComponent(); }, freshStart, juce::Random::getSystemRandom().nextInt64());
+
+    auto& panel = makeGame();
+    recorder->attach (panel, &commandManager);
+    panel.grabKeyboardFocus();
 }
 
 void StupidWindow::attachSidePanel()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/QuilletLAF.h"
+#include "app/RunState.h"
 #include "app/WindowSettings.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -35,6 +36,10 @@ public:
     /** Shows the keys in the side panel, or takes them away. */
     void toggleHelp();
 
+    /** Play again: from the title or the game-over page, ends the game and begins a new one in
+        this window, as a fresh start of the program would. Elsewhere it does nothing. */
+    void startNewGame();
+
     /** Fills the screen with the game, or goes back to the window's last size and place. */
     void setFullScreenMode (bool shouldFillScreen);
     bool isFullScreenMode() const;
@@ -53,12 +58,14 @@ public:
     static void loadKeyMappings (juce::KeyPressMappingSet& mappings);
 
 private:
+    MainPanel& makeGame();
     void attachSidePanel();
     void giveKeysBack (juce::Component* focused);
     void keepInsideMinimum();
     void restorePlacement (const WindowSettings& stored);
     void savePlacement();
 
+    RunState freshStart; // what the process knew before any game: every new game begins there
     juce::ApplicationCommandManager commandManager;
     std::unique_ptr<QuilletLAF> lookAndFeel;
     std::unique_ptr<GameRecorder> recorder;

@@ -1,6 +1,6 @@
 #include "app/WindowCommands.h"
 
-juce::Array<juce::CommandID> WindowCommands::all() { return { toggleSidePanel, showHelp, toggleFullScreen }; }
+juce::Array<juce::CommandID> WindowCommands::all() { return { toggleSidePanel, showHelp, newGame, toggleFullScreen }; }
 
 void WindowCommands::fillInfo (int id, juce::ApplicationCommandInfo& info)
 {
@@ -24,5 +24,10 @@ void WindowCommands::fillInfo (int id, juce::ApplicationCommandInfo& info)
         info.addDefaultKeypress (juce::KeyPress::F1Key, none);
         info.addDefaultKeypress ('/', juce::ModifierKeys::shiftModifier);
         info.addDefaultKeypress ('?', juce::ModifierKeys::shiftModifier);
+    }
+    else if (id == newGame)
+    {
+        info.setInfo ("New Game", "Starts a new game from the title or the game-over page.", "Application", 0);
+        info.addDefaultKeypress ('n', juce::ModifierKeys::ctrlModifier);
     }
 }
