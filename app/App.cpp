@@ -60,6 +60,8 @@ bool App::perform (const InvocationInfo& info)
         window->toggleSidePanel();
     else if (info.commandID == WindowCommands::newGame)
         window->startNewGame();
+    else if (info.commandID == WindowCommands::pastGames)
+        window->togglePastGames();
     else
         window->toggleHelp();
 

@@ -1,7 +1,9 @@
 #include "app/StupidWindow.h"
 
+#include "app/ApplicationKeys.h"
 #include "app/FullScreenRequest.h"
 #include "app/GameRecorder.h"
+#include "app/HallOfGames.h"
 #include "app/MainPanel.h"
 #include "app/NewGame.h"
 #include "app/ScaledGameView.h"
@@ -166,7 +168,7 @@ MainPanel& StupidWindow::makeGame()
 
 void StupidWindow::startNewGame()
 {
-    if (! NewGame::isOffered (getPanel()))
+    if (hall != nullptr || ! NewGame::isOffered (getPanel()))
         return;
 
     titleNotice.reset();
@@ -176,6 +178,33 @@ void StupidWindow::startNewGame()
     auto& panel = makeGame();
     recorder->attach (panel, &commandManager);
     panel.grabKeyboardFocus();
+}
+
+void StupidWindow::togglePastGames()
+{
+    if (hall != nullptr)
+    {
+        hall->exitModalState (0);
+        return;
+    }
+
+    if (getPanel().isOverlayOpen())
+        return;
+
+    // Over the window, not inside the game: the game neither paints nor hears anything of it.
+    HallOfGames shown (PastGames::read (GameRecorder::getRecordsFolder()));
+    const juce::ScopedValueSetter<HallOfGames*> open (hall, &shown);
+    ApplicationKeys applicationKeys (commandManager);
+    shown.addKeyListener (&applicationKeys);
+    shown.setBounds (getContentComponent()->getBounds());
+    addAndMakeVisible (shown);
+    shown.grabKeyboardFocus();
+    shown.runModalLoop();
+    shown.removeKeyListener (&applicationKeys);
+    removeChildComponent (&shown);
+
+    if (getContentComponent() != nullptr)
+        getPanel().grabKeyboardFocus();
 }
 
 void StupidWindow::attachSidePanel()

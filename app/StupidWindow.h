@@ -7,6 +7,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class GameRecorder;
+class HallOfGames;
 class MainPanel;
 class ScaledGameView;
 class TitleNotice;
@@ -39,6 +40,10 @@ public:
     /** Play again: from the title or the game-over page, ends the game and begins a new one in
         this window, as a fresh start of the program would. Elsewhere it does nothing. */
     void startNewGame();
+
+    /** Opens the hall of past games over the whole window and waits for it to close, or closes it
+        when it is open. Not over the game's own overlays, which are drawn over everything. */
+    void togglePastGames();
 
     /** Fills the screen with the game, or goes back to the window's last size and place. */
     void setFullScreenMode (bool shouldFillScreen);
@@ -73,4 +78,5 @@ private:
     juce::Rectangle<int> windowedBounds;
     WindowSettings panelChoices; // only the side panel's two choices are used
     std::unique_ptr<VBlankStandIn> vBlankStandIn;
+    HallOfGames* hall = nullptr; // while it is open
 };

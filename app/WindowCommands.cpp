@@ -1,6 +1,9 @@
 #include "app/WindowCommands.h"
 
-juce::Array<juce::CommandID> WindowCommands::all() { return { toggleSidePanel, showHelp, newGame, toggleFullScreen }; }
+juce::Array<juce::CommandID> WindowCommands::all()
+{
+    return { toggleSidePanel, showHelp, newGame, pastGames, toggleFullScreen };
+}
 
 void WindowCommands::fillInfo (int id, juce::ApplicationCommandInfo& info)
 {
@@ -29,5 +32,11 @@ void WindowCommands::fillInfo (int id, juce::ApplicationCommandInfo& info)
     {
         info.setInfo ("New Game", "Starts a new game from the title or the game-over page.", "Application", 0);
         info.addDefaultKeypress ('n', juce::ModifierKeys::ctrlModifier);
+    }
+    else if (id == pastGames)
+    {
+        info.setInfo ("Past Games", "Shows or hides the games kept, their records and the high scores.", "Application",
+                      0);
+        info.addDefaultKeypress (juce::KeyPress::F2Key, none);
     }
 }

@@ -3,9 +3,9 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** The application's own commands besides the framework's quit: full screen, the side panel,
-    the keys' help and a new game. They sit in the "Application" category, show in the key setup and can be
-    given other keys like the game's commands; their numbers are far from the game's (1 to 23)
-    and from the framework's (0x1001 on). */
+    the keys' help, a new game and the hall of past games. They sit in the "Application" category, show in the key setup
+   and can be given other keys like the game's commands; their numbers are far from the game's (1 to 23) and from the
+   framework's (0x1001 on). */
 namespace WindowCommands
 {
 enum CommandId
@@ -13,7 +13,8 @@ enum CommandId
     toggleFullScreen = 0x2001,
     toggleSidePanel = 0x2002,
     showHelp = 0x2003,
-    newGame = 0x2006
+    newGame = 0x2006,
+    pastGames = 0x2007
 };
 
 /** Every one of them, in the order the key setup lists them (full screen last, where players

@@ -7,6 +7,7 @@
 #include "app/CommandTable.h"
 #include "app/GameRecorder.h"
 #include "app/GameRecording.h"
+#include "app/HallOfGames.h"
 #include "app/NewGame.h"
 #include "app/RecordingPlayer.h"
 #include "app/RunState.h"
@@ -162,8 +163,10 @@ void playToDeath (HeadlessWindow& window, const juce::String& name)
     window.perform (showInventory);
 }
 
-/** A short game of every kind of command, ended by the game's own Quit. */
-void playAndQuit (HeadlessWindow& window, const juce::String& name)
+/** A short game of every kind of command, ended by the game's own Quit; between commands the
+    hall may be looked at. */
+void playAndQuit (HeadlessWindow& window, const juce::String& name,
+                  const std::function<void (int)>& betweenCommands = {})
 {
     window.answers.name = name;
     window.perform (showNextMessage);
@@ -183,6 +186,9 @@ void playAndQuit (HeadlessWindow& window, const juce::String& name)
             window.answers.key ((juce::juce_wchar) ('a' + i % 3));
 
         window.perform (command);
+
+        if (betweenCommands)
+            betweenCommands (i);
     }
 
     window.perform (CommandTable::quit);
@@ -438,7 +444,7 @@ TEST_F (NewGameOfferTest, OnlyTheTitleAndTheGameOverPageOfferANewGameAndNeverUnd
     EXPECT_FALSE (offeredInOverlay);
 }
 
-TEST (NewGameCommand, CtrlNBesideQuitInTheApplicationsCategory)
+TEST (NewGameCommand, CtrlNAndF2BesideQuitInTheApplicationsCategoryOnKeysNoGameCommandHas)
 {
     MainPanel panel;
     QuitCommandTarget quit;
@@ -446,17 +452,82 @@ TEST (NewGameCommand, CtrlNBesideQuitInTheApplicationsCategory)
     commands.registerAllCommandsForTarget (&panel);
     commands.registerAllCommandsForTarget (&quit);
 
-    // As the application offers it.
-    juce::ApplicationCommandInfo info (WindowCommands::newGame);
-    WindowCommands::fillInfo (WindowCommands::newGame, info);
-    commands.registerCommand (info);
-    commands.getKeyMappings()->resetToDefaultMappings();
+    struct Case
+    {
+        int id;
+        const char* name;
+        juce::KeyPress key;
+    };
 
-    EXPECT_TRUE (WindowCommands::all().contains (WindowCommands::newGame));
-    EXPECT_EQ (info.shortName, "New Game");
-    EXPECT_EQ (info.categoryName, "Application");
-    EXPECT_EQ (
-        commands.getKeyMappings()->findCommandForKeyPress (juce::KeyPress ('n', juce::ModifierKeys::ctrlModifier, 0)),
-        (int) WindowCommands::newGame);
-    EXPECT_EQ (commands.getKeyMappings()->findCommandForKeyPress (juce::KeyPress ('n')), (int) moveDownAndRight);
+    for (auto c :
+         { Case { WindowCommands::newGame, "New Game", juce::KeyPress ('n', juce::ModifierKeys::ctrlModifier, 0) },
+           Case { WindowCommands::pastGames, "Past Games", juce::KeyPress (juce::KeyPress::F2Key) } })
+    {
+        SCOPED_TRACE (c.name);
+
+        // As the application offers it.
+        juce::ApplicationCommandInfo info (c.id);
+        WindowCommands::fillInfo (c.id, info);
+        commands.registerCommand (info);
+        commands.getKeyMappings()->resetToDefaultMappings();
+
+        EXPECT_TRUE (WindowCommands::all().contains (c.id));
+        EXPECT_EQ (info.shortName, c.name);
+        EXPECT_EQ (info.categoryName, "Application");
+        EXPECT_EQ (commands.getKeyMappings()->findCommandForKeyPress (c.key), c.id);
+        EXPECT_EQ (CommandTable::find (c.id), nullptr);
+    }
+
+    // The game's commands keep their numbers and every one of their keys.
+    for (auto& row : CommandTable::rows())
+        for (auto& key : row.defaultKeys)
+            EXPECT_EQ (commands.getKeyMappings()->findCommandForKeyPress (key), row.id) << row.shortName;
+}
+
+TEST_F (NewGameTest, LookingAtTheHallInTheMiddleOfAGameChangesNothingInIt)
+{
+    Outcome outcomes[2];
+
+    for (int looking = 0; looking < 2; ++looking)
+    {
+        freshProcess (looking == 1 ? "looking" : "not looking");
+        AnswersWithTicks answers;
+        auto window = std::make_unique<HeadlessWindow> (20261213, answers);
+        playToDeath (*window, "Depth 30 Dora");
+        window->newGame (777);
+        auto framesBefore = window->frames.size();
+
+        auto look = [&] (int i)
+        {
+            if (looking == 0 || i % 10 != 3)
+                return;
+
+            // The hall as the window shows it: read from the folder, every key of the hall's.
+            HallOfGames hall (PastGames::read (GameRecorder::getRecordsFolder()));
+            hall.setSize (800, 600);
+            EXPECT_FALSE (hall.getShownRows().isEmpty());
+
+            for (auto key : { juce::KeyPress ('s', {}, 's'), juce::KeyPress (juce::KeyPress::returnKey),
+                              juce::KeyPress (juce::KeyPress::pageDownKey), juce::KeyPress ('j', {}, 'j'),
+                              juce::KeyPress (juce::KeyPress::escapeKey), juce::KeyPress (juce::KeyPress::downKey),
+                              juce::KeyPress (juce::KeyPress::escapeKey) })
+            {
+                hall.keyPressed (key);
+                hall.createComponentSnapshot (hall.getLocalBounds(), true, 1.0f);
+            }
+        };
+
+        playAndQuit (*window, "Pat", look);
+        outcomes[looking] = outcomeOf (*window, framesBefore);
+    }
+
+    auto& without = outcomes[0];
+    auto& with = outcomes[1];
+    ASSERT_EQ (with.frames.size(), without.frames.size());
+    EXPECT_GT (with.frames.size(), 100);
+    EXPECT_EQ (with.frames, without.frames);
+    EXPECT_EQ (with.texts, without.texts);
+    EXPECT_EQ (with.messages, without.messages);
+    EXPECT_EQ (with.state, without.state);
+    EXPECT_EQ (with.files, without.files);
 }

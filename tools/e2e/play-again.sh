@@ -1,6 +1,8 @@
 #!/bin/bash
 # Play again in the same window: a wanderer dies deep down, ctrl+n on the game-over page brings
-# the title back in the same window, space and a name start a second game, and both games are
+# the title back in the same window, space and a name start a second game; F2 there opens the
+# hall of past games over the game (s sorts it, Return shows a record, Escape goes back, the
+# game's keys do nothing in it) and Escape closes it onto the game as it was; both games are
 # kept, each replaying headless to its recorded end.
 #
 #   play-again.sh GAME_BINARY REPLAY_BINARY [ARTEFACTS]
@@ -69,6 +71,24 @@ for key in h j l k period; do
 done
 settle 1
 shoot play-again-3-second-game.png
+
+# The hall over the game: beige where the map was.
+press F2
+settle 1
+shoot play-again-4-hall.png
+hallColour=$(meanColourOf "$artefacts/play-again-4-hall.png" 0 100 800 400)
+colourNear "$hallColour" "225 222 210" 25 || fail "F2 does not show the hall over the map (mean colour $hallColour)"
+press s
+shootChanged play-again-5-hall-by-score.png play-again-4-hall.png "s does not sort the hall"
+press Return
+shootChanged play-again-6-record.png play-again-5-hall-by-score.png "Return does not show a record"
+press j j period
+press Escape
+settle 0.5
+press Escape
+shootMatching play-again-7-back.png "$artefacts/play-again-3-second-game.png" \
+    "closing the hall does not show the game as it was (did a key reach it?)"
+note "F2 shows the hall over the game, and Escape leaves the game as it was"
 press alt+q
 waitForExit 10 "alt+q in the second game"
 
