@@ -3,8 +3,9 @@
 #include "engine/GameEngine.h"
 
 /** The plain-text record of one finished game, as kept in the "records" folder: who played,
-    how it ended, the score beside the high score, the achievements, the rucksack with everything
-    named, the last messages and the map as the wanderer knew it. */
+    how it ended, the score beside the high score, when it began and ended, the version and the
+    seed, the wanderer's state, what was identified, the achievements reached, the rucksack with
+    everything named, the last messages and the map as the wanderer knew it. */
 class GameRecord
 {
 public:
@@ -14,10 +15,25 @@ public:
         "Won: the Planetary Engine turns again and the wanderer has climbed out.", or the tutorial's end. */
     static juce::String endingOf (const GameEngine& engine, bool quit);
 
+    /** What the record tells of the game besides the game itself: when it began and ended (as
+        "2026-06-10 14:30:00") and the seed of its random source. */
+    struct Facts
+    {
+        juce::String began, ended;
+        juce::int64 seed = 0;
+    };
+
     /** The whole record. The high score is the one the game-over page shows: the stored one, or
         this game's when it beat it. */
     static juce::String write (GameEngine& engine, const juce::String& ending, int deepestLevel, bool gameOver,
-                               const juce::StringArray& rucksack);
+                               const juce::StringArray& rucksack, const Facts& facts);
+
+    /** The wanderer at the end: strength, sight, drunkenness, what it wielded and wore. */
+    static juce::StringArray wandererOf (const Player& player);
+
+    /** Every kind known now by its true name that was a mystery at first, as
+        "Mystery Shoes: Sticky Boots", in the order of the mysterious names. */
+    static juce::StringArray identifiedKinds();
 
     /** The rucksack by the items' true names, the weapon marked: the game-over rucksack's view. */
     static juce::StringArray rucksackOf (const Player& player);

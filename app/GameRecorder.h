@@ -39,9 +39,10 @@ public:
     /** Goes on writing the recording of a game that waited, played again up to its end: appends
         to the file (after its last whole line), first the answer that closed an overlay the
         recording stopped in, if any. The numbers say where the game stands: its level, the
-        commands since the last check line and the deepest level reached. Call before attach(). */
-    bool continueRecording (const juce::File& recording, int levelNow, int commandsSinceLastCheck,
-                            int deepestLevelReached, const RecordingEntry* closingAnswer);
+        commands since the last check line and the deepest level reached; the seed is the
+        recording's own. Call before attach(). */
+    bool continueRecording (const juce::File& recording, juce::int64 recordedSeed, int levelNow,
+                            int commandsSinceLastCheck, int deepestLevelReached, const RecordingEntry* closingAnswer);
 
     /** Writes the record when a game ran without one, and the recording's end; the destructor
         does it too. A game left in play is not ended: it waits for the next start, its recording
@@ -101,6 +102,7 @@ private:
     RecordingEntry run;
     ClockSource currentTime;
     juce::Time clock;
+    juce::int64 seed = 0;
     juce::StringArray carried;
     int deepestLevel = 1;
     int checkedLevel = 1;

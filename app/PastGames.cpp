@@ -36,7 +36,9 @@ bool numberAfter (const juce::String& line, const juce::String& label, int& valu
 }
 } // namespace
 
-juce::String PastGame::shownDate() const
+juce::String PastGame::shownDate() const { return PastGames::dateOfStamp (stamp); }
+
+juce::String PastGames::dateOfStamp (const juce::String& stamp)
 {
     // "2026-06-10_14-30-00", maybe with "_2" after it for a second game begun in the same second.
     if (stamp.length() < 19 || stamp[10] != '_')

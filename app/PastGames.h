@@ -33,6 +33,10 @@ public:
     /** Far above any record the game writes (a few kB). */
     static constexpr juce::int64 largestRecord = 1024 * 1024;
 
+    /** The date and time a stamp names, "2026-06-10 14:30:00" for "2026-06-10_14-30-00" (with or
+        without a number after it), or the stamp as it is. */
+    static juce::String dateOfStamp (const juce::String& stamp);
+
     /** Every game of the folder, the newest first. */
     static std::vector<PastGame> read (const juce::File& folder);
 

@@ -241,8 +241,8 @@ bool WaitingGame::replay (MainPanel& panel, juce::ApplicationCommandManager* com
 bool WaitingGame::handOver (GameRecorder& recorder, MainPanel& panel, juce::ApplicationCommandManager* commands)
 {
     auto* answer = player != nullptr && player->hasEndedInOverlay() ? &player->getClosingAnswer() : nullptr;
-    auto continued = recorder.continueRecording (recordingFile, panel.getEngine().levelNumber, commandsSinceCheck,
-                                                 deepestLevel, answer);
+    auto continued = recorder.continueRecording (recordingFile, recording.seed, panel.getEngine().levelNumber,
+                                                 commandsSinceCheck, deepestLevel, answer);
     auto keysChanged = commands != nullptr && GameRecorder::keysOf (*commands).keyList != lastKeysOf (recording);
     recorder.attach (panel, commands, keysChanged);
     return continued;

@@ -1,0 +1,84 @@
+// The game's record beyond the game itself: when it began and ended, the version and the seed,
+// the wanderer at the end, what was identified, and only the achievements reached.
+
+#include "app/GameRecord.h"
+#include "engine/GameRandom.h"
+#include "entities/items/Blades.h"
+#include "entities/items/Clothing.h"
+#include "records/CounterManager.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+/** The lines of a section of the record, up to the blank line after it. */
+juce::StringArray sectionOf (const juce::String& text, const juce::String& title)
+{
+    juce::StringArray lines, section;
+    lines.addLines (text);
+    auto start = lines.indexOf (title);
+
+    for (int i = start + 1; start >= 0 && i < lines.size() && lines[i].isNotEmpty(); ++i)
+        section.add (lines[i]);
+
+    return section;
+}
+} // namespace
+
+TEST (GameRecordText, TheWandererAtTheEndWhatWasIdentifiedAndOnlyTheAchievementsReached)
+{
+    GameEngine engine;
+    auto& player = engine.player;
+    player.inventory.clear();
+    player.wieldedIndex = -1;
+    auto* knife = new SharpKnife();
+    player.inventory.add (knife);
+    player.wield (knife);
+    auto* boots = new SpeedyBoots();
+    player.inventory.add (boots);
+    boots->applyToSelf (player);
+    ASSERT_TRUE (boots->isWorn());
+    boots->setIdentified (true);
+    player.drunkenness = 3;
+    player.strength = 14;
+    player.sightRadius = 6;
+    CounterManager::getInstance().add ("Walked", 2);
+    CounterManager::getInstance().add ("Examine", 0);
+
+    const auto drawn = GameRandom::state();
+    const auto score = CounterManager::getInstance().totalScore();
+    GameRecord::Facts facts;
+    facts.began = "2026-06-10 14:30:00";
+    facts.ended = "2026-06-10 15:02:09";
+    facts.seed = -4611686018427387904LL;
+    auto text = GameRecord::write (engine, "Quit on level 1.", 1, false, GameRecord::rucksackOf (player), facts);
+
+    // Writing the record draws nothing and counts nothing: the game goes on as without it.
+    EXPECT_EQ (GameRandom::state(), drawn);
+    EXPECT_EQ (CounterManager::getInstance().totalScore(), score);
+
+    EXPECT_TRUE (text.contains ("\nLevel: 1, the deepest reached: 1\nBegan: 2026-06-10 14:30:00\n"
+                                "Ended: 2026-06-10 15:02:09\nVersion: 0.10\nSeed: -4611686018427387904\n"))
+        << text;
+    EXPECT_EQ (sectionOf (text, "The wanderer at the end:"),
+               juce::StringArray ({ "  Strength: 14", "  Sight: 6", "  Drunkenness: 3", "  Wielded: Sharp Knife",
+                                    "  Worn: Speedy Boots" }));
+    EXPECT_TRUE (sectionOf (text, "Identified:").contains ("  " + boots->unidentifiedName + ": Speedy Boots")) << text;
+
+    auto achievements = sectionOf (text, "Achievements:");
+    EXPECT_TRUE (achievements.contains ("  Walked 2"));
+    EXPECT_FALSE (achievements.contains ("  Examine 0"));
+
+    for (auto& line : achievements)
+        EXPECT_FALSE (line.endsWith (" 0")) << line;
+
+    // Nothing identified, nothing wielded or worn.
+    const auto mystery = boots->unidentifiedName;
+    boots->setIdentified (false);
+    player.inventory.clear();
+    player.wieldedIndex = -1;
+    auto plain = GameRecord::write (engine, "Quit on level 1.", 1, false, {}, facts);
+    EXPECT_FALSE (sectionOf (plain, "Identified:").contains ("  " + mystery + ": Speedy Boots"));
+    EXPECT_EQ (sectionOf (plain, "The wanderer at the end:")[3], "  Wielded: nothing");
+    EXPECT_EQ (sectionOf (plain, "The wanderer at the end:")[4], "  Worn: nothing");
+}
