@@ -9,11 +9,6 @@
 
 namespace
 {
-juce::String withArticle (const juce::String& name)
-{
-    auto first = juce::CharacterFunctions::toLowerCase (name[0]);
-    return (juce::String ("aeiou").containsChar (first) ? "an " : "a ") + name;
-}
 
 juce::String section (const juce::String& title, const juce::StringArray& lines)
 {
@@ -29,6 +24,12 @@ juce::String section (const juce::String& title, const juce::StringArray& lines)
     return text;
 }
 } // namespace
+
+juce::String GameRecord::withArticle (const juce::String& name)
+{
+    auto first = juce::CharacterFunctions::toLowerCase (name[0]);
+    return (juce::String ("aeiou").containsChar (first) ? "an " : "a ") + name;
+}
 
 juce::String GameRecord::endingOf (const GameEngine& engine, bool quit)
 {
@@ -58,7 +59,8 @@ juce::StringArray GameRecord::rucksackOf (const Player& player)
 }
 
 juce::String GameRecord::write (GameEngine& engine, const juce::String& ending, int deepestLevel, bool gameOver,
-                                const juce::StringArray& rucksack, const Facts& facts)
+                                const juce::StringArray& rucksack, const Facts& facts,
+                                const juce::StringArray& timeline)
 {
     auto& counters = CounterManager::getInstance();
     auto& player = engine.player;
@@ -90,6 +92,7 @@ juce::String GameRecord::write (GameEngine& engine, const juce::String& ending, 
 
     text << section ("The wanderer at the end:", wandererOf (player));
     text << section ("Identified:", identifiedKinds());
+    text << section ("Timeline:", timeline);
 
     // Only the achievements reached: every counter the game has named is listed, most at 0.
     juce::StringArray counted, achievements;

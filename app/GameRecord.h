@@ -4,8 +4,9 @@
 
 /** The plain-text record of one finished game, as kept in the "records" folder: who played,
     how it ended, the score beside the high score, when it began and ended, the version and the
-    seed, the wanderer's state, what was identified, the achievements reached, the rucksack with
-    everything named, the last messages and the map as the wanderer knew it. */
+    seed, the wanderer's state, what was identified, the timeline (see GameTimeline), the
+    achievements reached, the rucksack with everything named, the last messages and the map as
+    the wanderer knew it. */
 class GameRecord
 {
 public:
@@ -26,7 +27,11 @@ public:
     /** The whole record. The high score is the one the game-over page shows: the stored one, or
         this game's when it beat it. */
     static juce::String write (GameEngine& engine, const juce::String& ending, int deepestLevel, bool gameOver,
-                               const juce::StringArray& rucksack, const Facts& facts);
+                               const juce::StringArray& rucksack, const Facts& facts,
+                               const juce::StringArray& timeline = {});
+
+    /** "a Rat", "an Octopus". */
+    static juce::String withArticle (const juce::String& name);
 
     /** The wanderer at the end: strength, sight, drunkenness, what it wielded and wore. */
     static juce::StringArray wandererOf (const Player& player);

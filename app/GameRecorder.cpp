@@ -182,6 +182,7 @@ void GameRecorder::commandFinished (int)
 {
     endRun();
     deepestLevel = juce::jmax (deepestLevel, panel->getEngine().levelNumber);
+    timeline.update (panel->getEngine(), isInPlay (*panel));
     ++commandsSinceCheck;
 
     if (stream != nullptr && ! recordWritten && (panel->getEngine().gameOver || panel->hasQuit()))
@@ -292,10 +293,11 @@ void GameRecorder::followWaiting()
 
 bool GameRecorder::continueRecording (const juce::File& file, juce::int64 recordedSeed, int levelNow,
                                       int commandsSinceLastCheck, int deepestLevelReached,
-                                      const RecordingEntry* closingAnswer)
+                                      const RecordingEntry* closingAnswer, const GameTimeline& timelineSoFar)
 {
     recordingFile = file;
     seed = recordedSeed;
+    timeline = timelineSoFar;
     recordFile = file.withFileExtension ("txt");
     buffered = {};
     clock = GameClock::now();
@@ -436,8 +438,9 @@ void GameRecorder::writeRecord (bool quit)
     facts.began = PastGames::dateOfStamp (recordingFile.getFileNameWithoutExtension());
     facts.ended = currentTime().formatted ("%Y-%m-%d %H:%M:%S");
     facts.seed = seed;
-    auto text = GameRecord::write (engine, GameRecord::endingOf (engine, quit), deepestLevel, engine.gameOver,
-                                   died ? carried : GameRecord::rucksackOf (engine.player), facts);
+    auto text =
+        GameRecord::write (engine, GameRecord::endingOf (engine, quit), deepestLevel, engine.gameOver,
+                           died ? carried : GameRecord::rucksackOf (engine.player), facts, timeline.getEvents());
 
     // Saving says itself why it failed; the record is saved again with every flush until it is.
     pendingRecord = text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameRecording.h"
+#include "app/GameTimeline.h"
 #include "app/MainPanel.h"
 #include "records/AppendingFile.h"
 
@@ -42,7 +43,8 @@ public:
         commands since the last check line and the deepest level reached; the seed is the
         recording's own. Call before attach(). */
     bool continueRecording (const juce::File& recording, juce::int64 recordedSeed, int levelNow,
-                            int commandsSinceLastCheck, int deepestLevelReached, const RecordingEntry* closingAnswer);
+                            int commandsSinceLastCheck, int deepestLevelReached, const RecordingEntry* closingAnswer,
+                            const GameTimeline& timelineSoFar);
 
     /** Writes the record when a game ran without one, and the recording's end; the destructor
         does it too. A game left in play is not ended: it waits for the next start, its recording
@@ -103,6 +105,7 @@ private:
     ClockSource currentTime;
     juce::Time clock;
     juce::int64 seed = 0;
+    GameTimeline timeline;
     juce::StringArray carried;
     int deepestLevel = 1;
     int checkedLevel = 1;

@@ -203,6 +203,7 @@ bool WaitingGame::replay (MainPanel& panel, juce::ApplicationCommandManager* com
     player->onCommand = [&] (int)
     {
         deepestLevel = juce::jmax (deepestLevel, panel.getEngine().levelNumber);
+        timeline.update (panel.getEngine(), GameRecorder::isInPlay (panel));
         ended = panel.getEngine().gameOver || panel.hasQuit();
     };
 
@@ -242,7 +243,7 @@ bool WaitingGame::handOver (GameRecorder& recorder, MainPanel& panel, juce::Appl
 {
     auto* answer = player != nullptr && player->hasEndedInOverlay() ? &player->getClosingAnswer() : nullptr;
     auto continued = recorder.continueRecording (recordingFile, recording.seed, panel.getEngine().levelNumber,
-                                                 commandsSinceCheck, deepestLevel, answer);
+                                                 commandsSinceCheck, deepestLevel, answer, timeline);
     auto keysChanged = commands != nullptr && GameRecorder::keysOf (*commands).keyList != lastKeysOf (recording);
     recorder.attach (panel, commands, keysChanged);
     return continued;

@@ -2,6 +2,7 @@
 // the wanderer at the end, what was identified, and only the achievements reached.
 
 #include "app/GameRecord.h"
+#include "app/GameTimeline.h"
 #include "engine/GameRandom.h"
 #include "entities/items/Blades.h"
 #include "entities/items/Clothing.h"
@@ -81,4 +82,60 @@ TEST (GameRecordText, TheWandererAtTheEndWhatWasIdentifiedAndOnlyTheAchievements
     EXPECT_FALSE (sectionOf (plain, "Identified:").contains ("  " + mystery + ": Speedy Boots"));
     EXPECT_EQ (sectionOf (plain, "The wanderer at the end:")[3], "  Wielded: nothing");
     EXPECT_EQ (sectionOf (plain, "The wanderer at the end:")[4], "  Worn: nothing");
+}
+
+TEST (GameTimeline, LevelsEnteredKillsFindsIdentificationsAndTheLastBlowEachWithItsTurn)
+{
+    GameEngine engine;
+    auto& player = engine.player;
+    player.inventory.clear();
+    player.wieldedIndex = -1;
+    engine.levelNumber = 1;
+    player.turns = 0;
+    player.health = 4;
+
+    GameTimeline timeline;
+    timeline.update (engine, false); // the title: nothing yet
+    EXPECT_TRUE (timeline.getEvents().isEmpty());
+    timeline.update (engine, true);
+
+    auto* boots = new SpeedyBoots();
+    boots->setIdentified (false);
+    const auto mystery = boots->unidentifiedName;
+    player.turns = 5;
+    CounterManager::getInstance().add ("Killed Rat");
+    CounterManager::getInstance().add ("Killed Octopus", 2);
+    player.inventory.add (boots);
+    timeline.update (engine, true);
+
+    player.turns = 6;
+    boots->setIdentified (true);
+    engine.levelNumber = 2;
+    timeline.update (engine, true);
+
+    player.turns = 7;
+    engine.levelNumber = 1;
+    timeline.update (engine, true);
+    engine.levelNumber = 2;
+    player.turns = 9;
+    player.health = -2;
+    engine.killedBy = "Octopus";
+    engine.gameOver = true;
+    timeline.update (engine, false);
+    player.turns = 10;
+    timeline.update (engine, false);
+
+    const juce::String expected[] = {
+        "Turn 0: entered level 1",
+        "Turn 5: killed an Octopus",
+        "Turn 5: killed an Octopus",
+        "Turn 5: killed a Rat",
+        "Turn 5: found a " + mystery,
+        "Turn 6: identified " + mystery + " as Speedy Boots",
+        "Turn 6: entered level 2",
+        "Turn 9: Killed by an Octopus on level 2, the last blows taking 6 health (from 4 to -2)"
+    };
+    EXPECT_EQ (timeline.getEvents(), juce::StringArray (expected, (int) std::size (expected)))
+        << timeline.getEvents().joinIntoString ("\n");
+    boots->setIdentified (false);
 }
