@@ -60,7 +60,7 @@ juce::StringArray GameRecord::rucksackOf (const Player& player)
 
 juce::String GameRecord::write (GameEngine& engine, const juce::String& ending, int deepestLevel, bool gameOver,
                                 const juce::StringArray& rucksack, const Facts& facts,
-                                const juce::StringArray& timeline)
+                                const juce::StringArray& timeline, const std::map<int, LevelMap>& otherLevels)
 {
     auto& counters = CounterManager::getInstance();
     auto& player = engine.player;
@@ -113,6 +113,39 @@ juce::String GameRecord::write (GameEngine& engine, const juce::String& ending, 
 
     text << section ("Last messages:", messages);
     text << "\nMap of level " << engine.levelNumber << ":\n" << mapText (engine);
+
+    for (auto& [number, memory] : otherLevels)
+        if (number != engine.levelNumber)
+            text << "\nMap of level " << number << ", as the wanderer last remembered it:\n"
+                 << rememberedMapText (memory);
+
+    return text;
+}
+
+juce::String GameRecord::rememberedMapText (const LevelMap& memory)
+{
+    juce::String text;
+
+    for (int y = 0; y < LevelMap::height; ++y)
+    {
+        juce::String row;
+
+        for (int x = 0; x < LevelMap::width; ++x)
+        {
+            auto tile = memory.getTile (x, y);
+            auto symbol = tile == Blank ? ' ' : tile == Wall ? '#' : '.';
+
+            if (tile != Blank && x == memory.upstairsX && y == memory.upstairsY)
+                symbol = '<';
+            else if (tile != Blank && x == memory.downstairsX && y == memory.downstairsY)
+                symbol = '>';
+
+            row << juce::String::charToString ((juce::juce_wchar) symbol);
+        }
+
+        text << "  " << row.trimEnd() << "\n";
+    }
+
     return text;
 }
 

@@ -2,11 +2,13 @@
 
 #include "engine/GameEngine.h"
 
+#include <map>
+
 /** The plain-text record of one finished game, as kept in the "records" folder: who played,
     how it ended, the score beside the high score, when it began and ended, the version and the
     seed, the wanderer's state, what was identified, the timeline (see GameTimeline), the
     achievements reached, the rucksack with everything named, the last messages and the map as
-    the wanderer knew it. */
+    the wanderer knew it, and the other levels visited as it remembered them. */
 class GameRecord
 {
 public:
@@ -28,7 +30,7 @@ public:
         this game's when it beat it. */
     static juce::String write (GameEngine& engine, const juce::String& ending, int deepestLevel, bool gameOver,
                                const juce::StringArray& rucksack, const Facts& facts,
-                               const juce::StringArray& timeline = {});
+                               const juce::StringArray& timeline = {}, const std::map<int, LevelMap>& otherLevels = {});
 
     /** "a Rat", "an Octopus". */
     static juce::String withArticle (const juce::String& name);
@@ -46,4 +48,7 @@ public:
     /** The level as text: the remembered cells, the ladders, items and scenery on them, the
         creatures in sight and the wanderer, with a legend below. */
     static juce::String mapText (GameEngine& engine);
+
+    /** A level as the wanderer remembers it: walls, floor and ladders, blank where unseen. */
+    static juce::String rememberedMapText (const LevelMap& memory);
 };

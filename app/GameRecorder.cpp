@@ -438,9 +438,9 @@ void GameRecorder::writeRecord (bool quit)
     facts.began = PastGames::dateOfStamp (recordingFile.getFileNameWithoutExtension());
     facts.ended = currentTime().formatted ("%Y-%m-%d %H:%M:%S");
     facts.seed = seed;
-    auto text =
-        GameRecord::write (engine, GameRecord::endingOf (engine, quit), deepestLevel, engine.gameOver,
-                           died ? carried : GameRecord::rucksackOf (engine.player), facts, timeline.getEvents());
+    auto text = GameRecord::write (engine, GameRecord::endingOf (engine, quit), deepestLevel, engine.gameOver,
+                                   died ? carried : GameRecord::rucksackOf (engine.player), facts, timeline.getEvents(),
+                                   timeline.getRememberedMaps());
 
     // Saving says itself why it failed; the record is saved again with every flush until it is.
     pendingRecord = text;

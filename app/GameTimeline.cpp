@@ -66,6 +66,7 @@ void GameTimeline::update (GameEngine& engine, bool inPlay)
         noteEnd (turn, engine);
 
     health = player.health;
+    rememberedMaps[engine.levelNumber] = engine.level.memory;
 }
 
 void GameTimeline::noteKills (const juce::String& turn)

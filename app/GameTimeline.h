@@ -7,9 +7,9 @@
 
 /** What happened in a game, turn by turn, for its record: each level as it is first entered,
     each creature killed, each item that came into the rucksack, each kind identified, and the
-    blow that ended the wanderer. Whoever plays the game's commands (the recorder, or the
-    replay that continues a waiting game) tells it after each one; it compares the game with
-    how it stood after the one before, and only reads. */
+    blow that ended the wanderer; and each level's map as the wanderer last remembered it. Whoever plays the game's
+   commands (the recorder, or the replay that continues a waiting game) tells it after each one; it compares the game
+   with how it stood after the one before, and only reads. */
 class GameTimeline
 {
 public:
@@ -17,6 +17,9 @@ public:
     void update (GameEngine& engine, bool inPlay);
 
     const juce::StringArray& getEvents() const { return events; }
+
+    /** Each level visited, by its number, as the wanderer remembered it when last there. */
+    const std::map<int, LevelMap>& getRememberedMaps() const { return rememberedMaps; }
 
 private:
     static std::map<juce::String, int> killsOf();
@@ -31,4 +34,5 @@ private:
     std::map<juce::String, int> kills;
     juce::StringArray carried, identified;
     int health = 0;
+    std::map<int, LevelMap> rememberedMaps;
 };

@@ -137,5 +137,36 @@ TEST (GameTimeline, LevelsEnteredKillsFindsIdentificationsAndTheLastBlowEachWith
     };
     EXPECT_EQ (timeline.getEvents(), juce::StringArray (expected, (int) std::size (expected)))
         << timeline.getEvents().joinIntoString ("\n");
+    EXPECT_EQ (timeline.getRememberedMaps().size(), 2u);
+    EXPECT_EQ (timeline.getRememberedMaps().count (1), 1u);
     boots->setIdentified (false);
+}
+
+TEST (GameRecordText, TheOtherLevelsVisitedAsTheWandererLastRememberedThem)
+{
+    GameEngine engine;
+    engine.levelNumber = 3;
+    LevelMap first, second;
+
+    for (int x = 1; x <= 4; ++x)
+    {
+        first.setTile (x, 1, Wall);
+        first.setTile (x, 2, Floor);
+    }
+
+    first.setUpstairs (2, 2);
+    first.setDownstairs (4, 2);
+    second.setTile (0, 0, Floor);
+    second.setDownstairs (20, 10); // never seen: not drawn
+
+    GameRecord::Facts facts;
+    auto text = GameRecord::write (engine, "Quit on level 3.", 3, false, {}, facts, {},
+                                   { { 1, first }, { 2, second }, { 3, engine.level.memory } });
+
+    EXPECT_TRUE (text.contains ("\nMap of level 3:\n")) << text;
+    EXPECT_FALSE (text.contains ("Map of level 3, as")) << "the level the game ended on is drawn once";
+    const auto levelOne = "\nMap of level 1, as the wanderer last remembered it:\n  \n   ####\n   .<.>\n  \n";
+    EXPECT_TRUE (text.contains (levelOne)) << text;
+    EXPECT_TRUE (text.contains ("\nMap of level 2, as the wanderer last remembered it:\n  .\n  \n")) << text;
+    EXPECT_LT (text.indexOf ("Map of level 1,"), text.indexOf ("Map of level 2,"));
 }
