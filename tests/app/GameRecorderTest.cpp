@@ -310,6 +310,23 @@ TEST_F (RecordedGameTest, AQuitOverMidnightIntoChristmasReplaysWithTheSameDays)
     expectReplayedExactly();
 }
 
+TEST_F (RecordedGameTest, AQuitGamesRecordShowsTheStoredHighScoreAndLeavesItAlone)
+{
+    // 500 by Zed, as the game stores it: four bytes little-endian and the name with a zero byte.
+    const std::vector<unsigned char> stored { 0xf4, 0x01, 0, 0, 'Z', 'e', 'd', 0 };
+    writeBytes (CounterManager::getHighScoreFile(), stored);
+    CounterManager::getInstance().reset();
+
+    startRecording (99);
+    overlays.name = "Quentin";
+    perform ({ showNextMessage, showNextMessage, moveLeft, rest, CommandTable::quit });
+    finishRecording();
+
+    EXPECT_TRUE (recordText.contains ("\nQuit on level 1.\nScore: ")) << recordText;
+    EXPECT_TRUE (recordText.contains ("\nHigh score: 500 (Zed)\n")) << recordText;
+    EXPECT_EQ (readBytes (CounterManager::getHighScoreFile()), stored);
+}
+
 TEST_F (RecordedGameTest, TheTutorialToItsEndReplays)
 {
     startRecording (3);
