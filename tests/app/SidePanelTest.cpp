@@ -278,7 +278,8 @@ TEST (PanelKeys, EveryCommandWithItsKeysAsTheKeySetupLastLeftThem)
     };
 
     auto rows = PanelFacts::keysOf (commands);
-    ASSERT_EQ (rows.size(), 23 + 4);
+    // The game's 23, the framework's quit and the application's own.
+    ASSERT_EQ (rows.size(), 23 + 1 + WindowCommands::all().size());
     EXPECT_EQ (rows.getFirst().command, "Move Down");
     EXPECT_EQ (rows.getLast().command, "Full Screen");
     EXPECT_EQ (rows.getLast().category, "Application");
@@ -286,6 +287,8 @@ TEST (PanelKeys, EveryCommandWithItsKeysAsTheKeySetupLastLeftThem)
     EXPECT_EQ (keysFor ("Side Panel"), juce::KeyPress (juce::KeyPress::tabKey).getTextDescription());
     EXPECT_EQ (keysFor ("Help").upToFirstOccurrenceOf (",", false, false),
                juce::KeyPress (juce::KeyPress::F1Key).getTextDescription());
+    EXPECT_EQ (keysFor ("New Game"), juce::KeyPress ('n', juce::ModifierKeys::ctrlModifier, 0).getTextDescription());
+    EXPECT_EQ (keysFor ("Past Games"), juce::KeyPress (juce::KeyPress::F2Key).getTextDescription());
 
     mappings.removeKeyPress (juce::KeyPress ('j'));
     mappings.addKeyPress (moveDown, juce::KeyPress ('m'));
