@@ -41,7 +41,7 @@ juce::StringArray HallOfGames::rowOf (const PastGame& game, int rank)
         return { date, "", "(damaged record)", "", "", "" };
 
     if (game.record == juce::File())
-        return { date, "", "(no record: in play, or cut short)", "", "", "" };
+        return { date, "", game.current ? "(this game, in play)" : "(no record: in play, or cut short)", "", "", "" };
 
     return {
         date, game.name, game.ending, juce::String (game.score), juce::String (game.deepest), juce::String (game.turns)
@@ -139,8 +139,9 @@ void HallOfGames::showRecord()
     recordLines.clear();
 
     if (text.isEmpty())
-        recordLines.add (game.record == juce::File() ? "This game has no record: it is in play, or was cut short."
-                                                     : "This game's record is damaged and cannot be shown.");
+        recordLines.add (game.current                  ? "This game is in play: its record is written when it ends."
+                         : game.record == juce::File() ? "This game has no record: it is in play, or was cut short."
+                                                       : "This game's record is damaged and cannot be shown.");
     else
         recordLines.addLines (text.trimEnd());
 

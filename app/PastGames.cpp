@@ -81,7 +81,7 @@ bool PastGames::parseRecord (const juce::String& text, PastGame& game)
     return scored && counted && levelled;
 }
 
-std::vector<PastGame> PastGames::read (const juce::File& folder)
+std::vector<PastGame> PastGames::read (const juce::File& folder, const juce::File& currentRecording)
 {
     std::map<juce::String, PastGame> games;
 
@@ -107,6 +107,8 @@ std::vector<PastGame> PastGames::read (const juce::File& folder)
 
         if (game.record != juce::File())
             game.damaged = ! readText (game.record, text) || ! parseRecord (text, game);
+
+        game.current = currentRecording != juce::File() && game.recording == currentRecording;
 
         list.push_back (game);
     }

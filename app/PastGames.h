@@ -12,6 +12,7 @@ struct PastGame
     juce::File record, recording; ///< either may be missing (a game in play has no record yet)
     juce::Time written;           ///< when its files were last written: the newest first
     bool damaged = false;         ///< the record is there but is no record the game wrote
+    bool current = false;         ///< the game of the window that shows the hall
     juce::String name, ending;    ///< from the record: the wanderer's name and how the game ended
     int score = 0, deepest = 0, turns = 0;
 
@@ -37,8 +38,9 @@ public:
         without a number after it), or the stamp as it is. */
     static juce::String dateOfStamp (const juce::String& stamp);
 
-    /** Every game of the folder, the newest first. */
-    static std::vector<PastGame> read (const juce::File& folder);
+    /** Every game of the folder, the newest first; the one whose recording is given is marked as
+        the window's own game. */
+    static std::vector<PastGame> read (const juce::File& folder, const juce::File& currentRecording = {});
 
     /** The best score first; among equal scores the newer first; damaged ones last. */
     static std::vector<PastGame> byScore (std::vector<PastGame> games);

@@ -192,7 +192,7 @@ void StupidWindow::togglePastGames()
         return;
 
     // Over the window, not inside the game: the game neither paints nor hears anything of it.
-    HallOfGames shown (PastGames::read (GameRecorder::getRecordsFolder()));
+    HallOfGames shown (PastGames::read (GameRecorder::getRecordsFolder(), recorder->getRecordingFile()));
     const juce::ScopedValueSetter<HallOfGames*> open (hall, &shown);
     ApplicationKeys applicationKeys (commandManager);
     shown.addKeyListener (&applicationKeys);

@@ -278,6 +278,23 @@ TEST (PastGames, AHundredGamesOneDamagedNewestFirstThenByScoreWithTheTenBestRank
     EXPECT_EQ (hall.getSelected(), 0);
 }
 
+TEST (PastGames, TheWindowsOwnGameInPlayIsToldFromAGameCutShort)
+{
+    keepGame (1, {}, true);
+    keepGame (2, {}, true);
+    auto folder = GameRecorder::getRecordsFolder();
+    HallOfGames hall (PastGames::read (folder, folder.getChildFile (stampOf (2) + ".recording")));
+    EXPECT_EQ (hall.getShownRows(),
+               juce::StringArray ({ "2026-01-03 10:00:02 |  | (this game, in play) |  |  | ",
+                                    "2026-01-02 10:00:01 |  | (no record: in play, or cut short) |  |  | " }));
+    press (hall, juce::KeyPress::returnKey);
+    EXPECT_EQ (hall.getRecordLines(), juce::StringArray ("This game is in play: its record is written when it ends."));
+    press (hall, juce::KeyPress::escapeKey);
+    press (hall, juce::KeyPress::downKey);
+    press (hall, juce::KeyPress::returnKey);
+    EXPECT_EQ (hall.getRecordLines(), juce::StringArray ("This game has no record: it is in play, or was cut short."));
+}
+
 TEST (PastGames, TheHallTakesEveryKeySoNoneReachesTheGameBehindIt)
 {
     keepGame (1, recordFor ("Dora", "Quit on level 1.", 5, 1, 3));
