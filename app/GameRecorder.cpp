@@ -449,6 +449,23 @@ void GameRecorder::writeRecord (bool quit)
     keepNewest (getRecordsFolder(), "*.txt", filesKept, recordFile);
 }
 
+void GameRecorder::writePicture()
+{
+    if (! pictureSource)
+        return;
+
+    auto picture = pictureSource();
+    juce::MemoryOutputStream png;
+
+    if (! picture.isValid() || ! juce::PNGImageFormat().writeImageToStream (picture, png))
+        return;
+
+    auto file = recordingFile.withFileExtension ("png");
+
+    if (replaceFileAtomically (file, png.getMemoryBlock()))
+        keepNewest (getRecordsFolder(), "*.png", filesKept, file);
+}
+
 void GameRecorder::finish()
 {
     if (finished)
@@ -483,6 +500,7 @@ void GameRecorder::finish()
 
         writeLine ("end " + stateOf (*panel));
         flushFiles();
+        writePicture();
 
         // The last chance: a record that cannot be saved is at least shown.
         if (pendingRecord.isNotEmpty())

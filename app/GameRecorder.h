@@ -15,7 +15,9 @@
       written as soon as the disk can, in order;
     - "<date and time>.txt": the game's record (see GameRecord), written whole when the game ends,
       tried again while the game runs when it cannot be saved, and shown on standard error at
-      the close when it never could.
+      the close when it never could;
+    - "<date and time>.png": the last picture the window showed of a game that ended, written
+      when the recorder finishes.
 
     The newest 100 of each are kept, by when they were written, and always the game just
     played. Built before the game panel: it seeds the random source and
@@ -50,6 +52,10 @@ public:
         does it too. A game left in play is not ended: it waits for the next start, its recording
         open-ended (see GameFolder::setWaiting). */
     void finish();
+
+    /** Where the game's last picture comes from (the window's view); without one, as in tests
+        and tools, no picture is kept. */
+    void setPictureSource (std::function<juce::Image()> source) { pictureSource = std::move (source); }
 
     /** Whether finish() left the game waiting. */
     bool isLeftWaiting() const { return leftWaiting; }
@@ -91,6 +97,7 @@ private:
     void followClock();
     void startFile();
     void writeRecord (bool quit);
+    void writePicture();
     void writeCheckWhenDue();
     void writeCheck();
     void followWaiting();
@@ -106,6 +113,7 @@ private:
     juce::Time clock;
     juce::int64 seed = 0;
     GameTimeline timeline;
+    std::function<juce::Image()> pictureSource;
     juce::StringArray carried;
     int deepestLevel = 1;
     int checkedLevel = 1;

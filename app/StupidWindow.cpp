@@ -119,6 +119,8 @@ StupidWindow::StupidWindow() : juce::DialogWindow ("Vusko", juce::Colours::black
         recorder->attach (*panel, &commandManager);
     }
 
+    keepLastPicture();
+
     if (notice.isEmpty())
         notice = waiting.getNotice();
 
@@ -177,7 +179,27 @@ void StupidWindow::startNewGame()
 
     auto& panel = makeGame();
     recorder->attach (panel, &commandManager);
+    keepLastPicture();
     panel.grabKeyboardFocus();
+}
+
+void StupidWindow::keepLastPicture()
+{
+    // What the window shows of the game at its own size, its texts drawn over it when they are
+    // drawn apart; taking it changes nothing in the game.
+    recorder->setPictureSource (
+        [this]
+        {
+            auto picture = getView().getFrame().createCopy();
+
+            if (getView().areTextsApart())
+            {
+                juce::Graphics g (picture);
+                getPanel().paintTexts (g);
+            }
+
+            return picture;
+        });
 }
 
 void StupidWindow::togglePastGames()

@@ -64,6 +64,7 @@ public:
 
 private:
     MainPanel& makeGame();
+    void keepLastPicture();
     void attachSidePanel();
     void giveKeysBack (juce::Component* focused);
     void keepInsideMinimum();

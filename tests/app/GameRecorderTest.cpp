@@ -327,6 +327,61 @@ TEST_F (RecordedGameTest, AQuitGamesRecordShowsTheStoredHighScoreAndLeavesItAlon
     EXPECT_EQ (readBytes (CounterManager::getHighScoreFile()), stored);
 }
 
+TEST_F (RecordedGameTest, TheLastPictureOfAGameThatEndedIsKeptBesideItsRecord)
+{
+    juce::Image shown (juce::Image::ARGB, 800, 600, true);
+    shown.clear ({ 0, 0, 800, 512 }, juce::Colours::darkgreen);
+    shown.clear ({ 0, 512, 800, 88 }, juce::Colour (0xffeeece1));
+    int asked = 0;
+
+    startRecording (20261213);
+    recorder->setPictureSource (
+        [&]
+        {
+            ++asked;
+            return shown;
+        });
+    overlays.name = "Depth 30 Dora";
+    perform ({ showNextMessage, showNextMessage });
+
+    for (int i = 0; i < 3000 && ! panel->getEngine().gameOver; ++i)
+        perform (i % 5 == 4 ? pickUp : rest);
+
+    ASSERT_TRUE (panel->getEngine().gameOver);
+    EXPECT_EQ (asked, 0) << "the picture is taken when the game is left, the last one shown";
+    auto png = recorder->getRecordingFile().withFileExtension ("png");
+    EXPECT_FALSE (png.exists());
+    leaveGameOver();
+    finishRecording();
+
+    EXPECT_EQ (asked, 1);
+    ASSERT_TRUE (png.existsAsFile());
+    auto kept = juce::ImageFileFormat::loadFrom (png);
+    ASSERT_TRUE (kept.isValid());
+    EXPECT_EQ (kept.getWidth(), 800);
+    EXPECT_EQ (kept.getHeight(), 600);
+    EXPECT_EQ (kept.getPixelAt (10, 10).getARGB(), juce::Colours::darkgreen.getARGB());
+    EXPECT_EQ (kept.getPixelAt (10, 590).getARGB(), 0xffeeece1u);
+
+    // The game itself played and was recorded as without a picture.
+    expectReplayedExactly();
+}
+
+TEST_F (RecordedGameTest, AGameThatNeverBeganLeavesNoPicture)
+{
+    int asked = 0;
+    startRecording (7);
+    recorder->setPictureSource (
+        [&]
+        {
+            ++asked;
+            return juce::Image (juce::Image::ARGB, 800, 600, true);
+        });
+    recorder->finish();
+    EXPECT_EQ (asked, 0);
+    EXPECT_TRUE (GameRecorder::getRecordsFolder().findChildFiles (juce::File::findFiles, false, "*.png").isEmpty());
+}
+
 TEST_F (RecordedGameTest, TheTutorialToItsEndReplays)
 {
     startRecording (3);

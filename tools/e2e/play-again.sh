@@ -3,7 +3,7 @@
 # the title back in the same window, space and a name start a second game; F2 there opens the
 # hall of past games over the game (s sorts it, Return shows a record, Escape goes back, the
 # game's keys do nothing in it) and Escape closes it onto the game as it was; both games are
-# kept, each replaying headless to its recorded end.
+# kept, each with its last picture beside its record and replaying headless to its recorded end.
 #
 #   play-again.sh GAME_BINARY REPLAY_BINARY [ARTEFACTS]
 set -u
@@ -98,6 +98,13 @@ grep -q "^Depth 45 Mort the wanderer$" "${recordings[0]%.recording}.txt" || fail
 grep -q "^Killed by an\? .* on level 45\.$" "${recordings[0]%.recording}.txt" || fail "the first record does not say how Mort died"
 grep -q "^Nell the wanderer$" "${recordings[1]%.recording}.txt" || fail "the second record is not Nell's"
 grep -q "^Quit on level 1\.$" "${recordings[1]%.recording}.txt" || fail "the second record does not say Nell quit"
+
+# Beside each record, the last picture the window showed of the game: Mort's game-over page.
+for recording in "${recordings[@]}"; do
+    [ "$(identify -format '%wx%h' "${recording%.recording}.png" 2>/dev/null)" = "800x600" ] \
+        || fail "no 800 x 600 picture beside $(basename "$recording")"
+done
+showsFinalScreen "${recordings[0]%.recording}.png" || fail "the first game's last picture is not its game-over page"
 
 for recording in "${recordings[@]}"; do
     cp "$recording" "${recording%.recording}.txt" "$artefacts/"
