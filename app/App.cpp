@@ -62,6 +62,10 @@ bool App::perform (const InvocationInfo& info)
         window->scrollMessages (WindowCommands::messagesPerScroll);
     else if (info.commandID == WindowCommands::newerMessages)
         window->scrollMessages (-WindowCommands::messagesPerScroll);
+    else if (info.commandID == WindowCommands::newGame)
+        window->startNewGame();
+    else if (info.commandID == WindowCommands::pastGames)
+        window->togglePastGames();
     else
         window->toggleHelp();
 

@@ -1,11 +1,15 @@
 #include "app/ApplicationKeys.h"
 
-ApplicationKeys::ApplicationKeys (juce::ApplicationCommandManager& commandManager) : commands (commandManager) {}
+ApplicationKeys::ApplicationKeys (juce::ApplicationCommandManager& commandManager,
+                                  juce::Array<juce::CommandID> commandsLeftToOverlay)
+    : commands (commandManager), leftToOverlay (std::move (commandsLeftToOverlay))
+{
+}
 
 bool ApplicationKeys::isApplicationKey (const juce::KeyPress& key) const
 {
     auto id = commands.getKeyMappings()->findCommandForKeyPress (key);
-    auto* info = id != 0 ? commands.getCommandForID (id) : nullptr;
+    auto* info = id != 0 && ! leftToOverlay.contains (id) ? commands.getCommandForID (id) : nullptr;
     return info != nullptr && info->categoryName == category;
 }
 

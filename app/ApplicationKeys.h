@@ -10,7 +10,11 @@
 class ApplicationKeys final : public juce::KeyListener
 {
 public:
-    explicit ApplicationKeys (juce::ApplicationCommandManager& commands);
+    /** The commands listed are left to the overlay: their keys are its own while it is open (the
+        hall of past games pages through its list with the keys that scroll the side panel's
+        messages, which it covers). */
+    explicit ApplicationKeys (juce::ApplicationCommandManager& commands,
+                              juce::Array<juce::CommandID> leftToOverlay = {});
 
     /** Whether the key runs one of the application's commands. */
     bool isApplicationKey (const juce::KeyPress& key) const;
@@ -21,4 +25,5 @@ public:
 
 private:
     juce::ApplicationCommandManager& commands;
+    juce::Array<juce::CommandID> leftToOverlay;
 };

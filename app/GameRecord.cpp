@@ -2,15 +2,13 @@
 
 #include "app/MapView.h"
 #include "engine/MessageLog.h"
+#include "entities/Registries.h"
 #include "records/CounterManager.h"
+
+#include <algorithm>
 
 namespace
 {
-juce::String withArticle (const juce::String& name)
-{
-    auto first = juce::CharacterFunctions::toLowerCase (name[0]);
-    return (juce::String ("aeiou").containsChar (first) ? "an " : "a ") + name;
-}
 
 juce::String section (const juce::String& title, const juce::StringArray& lines)
 {
@@ -26,6 +24,12 @@ juce::String section (const juce::String& title, const juce::StringArray& lines)
     return text;
 }
 } // namespace
+
+juce::String GameRecord::withArticle (const juce::String& name)
+{
+    auto first = juce::CharacterFunctions::toLowerCase (name[0]);
+    return (juce::String ("aeiou").containsChar (first) ? "an " : "a ") + name;
+}
 
 juce::String GameRecord::endingOf (const GameEngine& engine, bool quit)
 {
@@ -55,7 +59,8 @@ juce::StringArray GameRecord::rucksackOf (const Player& player)
 }
 
 juce::String GameRecord::write (GameEngine& engine, const juce::String& ending, int deepestLevel, bool gameOver,
-                                const juce::StringArray& rucksack)
+                                const juce::StringArray& rucksack, const Facts& facts,
+                                const juce::StringArray& timeline, const std::map<int, LevelMap>& otherLevels)
 {
     auto& counters = CounterManager::getInstance();
     auto& player = engine.player;
@@ -79,13 +84,23 @@ juce::String GameRecord::write (GameEngine& engine, const juce::String& ending, 
          << "High score: " << highScore << (holder.isNotEmpty() ? " (" + holder + ")" : juce::String()) << "\n"
          << "Turns: " << player.turns << "\n"
          << "Health: " << player.health << " (" << player.maxHealth << ")\n"
-         << "Level: " << engine.levelNumber << ", the deepest reached: " << deepestLevel << "\n";
+         << "Level: " << engine.levelNumber << ", the deepest reached: " << deepestLevel << "\n"
+         << "Began: " << facts.began << "\n"
+         << "Ended: " << facts.ended << "\n"
+         << "Version: " << JUCE_APPLICATION_VERSION_STRING << "\n"
+         << "Seed: " << facts.seed << "\n";
 
-    juce::StringArray achievements;
-    counters.listCounters (achievements);
+    text << section ("The wanderer at the end:", wandererOf (player));
+    text << section ("Identified:", identifiedKinds());
+    text << section ("Timeline:", timeline);
 
-    for (auto& line : achievements)
-        line = line.trimEnd();
+    // Only the achievements reached: every counter the game has named is listed, most at 0.
+    juce::StringArray counted, achievements;
+    counters.listCounters (counted);
+
+    for (auto& line : counted)
+        if (! line.trimEnd().endsWith (" 0"))
+            achievements.add (line.trimEnd());
 
     text << section ("Achievements:", achievements);
 
@@ -98,7 +113,77 @@ juce::String GameRecord::write (GameEngine& engine, const juce::String& ending, 
 
     text << section ("Last messages:", messages);
     text << "\nMap of level " << engine.levelNumber << ":\n" << mapText (engine);
+
+    for (auto& [number, memory] : otherLevels)
+        if (number != engine.levelNumber)
+            text << "\nMap of level " << number << ", as the wanderer last remembered it:\n"
+                 << rememberedMapText (memory);
+
     return text;
+}
+
+juce::String GameRecord::rememberedMapText (const LevelMap& memory)
+{
+    juce::String text;
+
+    for (int y = 0; y < LevelMap::height; ++y)
+    {
+        juce::String row;
+
+        for (int x = 0; x < LevelMap::width; ++x)
+        {
+            auto tile = memory.getTile (x, y);
+            auto symbol = tile == Blank ? ' ' : tile == Wall ? '#' : '.';
+
+            if (tile != Blank && x == memory.upstairsX && y == memory.upstairsY)
+                symbol = '<';
+            else if (tile != Blank && x == memory.downstairsX && y == memory.downstairsY)
+                symbol = '>';
+
+            row << juce::String::charToString ((juce::juce_wchar) symbol);
+        }
+
+        text << "  " << row.trimEnd() << "\n";
+    }
+
+    return text;
+}
+
+juce::StringArray GameRecord::wandererOf (const Player& player)
+{
+    auto* wielded = player.inventory[player.wieldedIndex];
+    juce::StringArray worn;
+
+    for (auto* item : player.inventory)
+        if (item->isWorn())
+            worn.add (item->name);
+
+    return { "Strength: " + juce::String (player.strength), "Sight: " + juce::String (player.sightRadius),
+             "Drunkenness: " + juce::String (player.drunkenness),
+             "Wielded: " + (wielded != nullptr ? wielded->name : juce::String ("nothing")),
+             "Worn: " + (worn.isEmpty() ? juce::String ("nothing") : worn.joinIntoString (", ")) };
+}
+
+juce::StringArray GameRecord::identifiedKinds()
+{
+    std::vector<std::pair<juce::String, juce::String>> pairs;
+    auto& kinds = getItemConstructors();
+
+    for (int i = 0; i < kinds.size(); ++i)
+    {
+        std::unique_ptr<Item> item (kinds[i].create());
+
+        if (item->isIdentified() && item->unidentifiedName != item->name)
+            pairs.emplace_back (item->unidentifiedName, item->name);
+    }
+
+    std::sort (pairs.begin(), pairs.end());
+    juce::StringArray lines;
+
+    for (auto& [mystery, name] : pairs)
+        lines.add (mystery + ": " + name);
+
+    return lines;
 }
 
 juce::String GameRecord::mapText (GameEngine& engine)

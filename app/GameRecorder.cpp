@@ -4,6 +4,7 @@
 #include "app/GameCheck.h"
 #include "app/GameRecord.h"
 #include "app/InventoryDisplay.h"
+#include "app/PastGames.h"
 #include "app/SetupKeys.h"
 #include "engine/GameClock.h"
 #include "engine/GameRandom.h"
@@ -48,7 +49,8 @@ juce::Array<juce::File> filesTheGameReads()
 }
 } // namespace
 
-GameRecorder::GameRecorder (juce::int64 seed, ClockSource clockSource) : currentTime (std::move (clockSource))
+GameRecorder::GameRecorder (juce::int64 gameSeed, ClockSource clockSource)
+    : currentTime (std::move (clockSource)), seed (gameSeed)
 {
     GameRandom::setSeed (seed);
     clock = toWholeSeconds (currentTime());
@@ -180,6 +182,7 @@ void GameRecorder::commandFinished (int)
 {
     endRun();
     deepestLevel = juce::jmax (deepestLevel, panel->getEngine().levelNumber);
+    timeline.update (panel->getEngine(), isInPlay (*panel));
     ++commandsSinceCheck;
 
     if (stream != nullptr && ! recordWritten && (panel->getEngine().gameOver || panel->hasQuit()))
@@ -288,10 +291,13 @@ void GameRecorder::followWaiting()
     }
 }
 
-bool GameRecorder::continueRecording (const juce::File& file, int levelNow, int commandsSinceLastCheck,
-                                      int deepestLevelReached, const RecordingEntry* closingAnswer)
+bool GameRecorder::continueRecording (const juce::File& file, juce::int64 recordedSeed, int levelNow,
+                                      int commandsSinceLastCheck, int deepestLevelReached,
+                                      const RecordingEntry* closingAnswer, const GameTimeline& timelineSoFar)
 {
     recordingFile = file;
+    seed = recordedSeed;
+    timeline = timelineSoFar;
     recordFile = file.withFileExtension ("txt");
     buffered = {};
     clock = GameClock::now();
@@ -427,14 +433,37 @@ void GameRecorder::writeRecord (bool quit)
     recordWritten = true;
     auto& engine = panel->getEngine();
     auto died = engine.gameOver && engine.player.health <= 0;
+    // The game began when its files were named, whichever start of the program it ended in.
+    GameRecord::Facts facts;
+    facts.began = PastGames::dateOfStamp (recordingFile.getFileNameWithoutExtension());
+    facts.ended = currentTime().formatted ("%Y-%m-%d %H:%M:%S");
+    facts.seed = seed;
     auto text = GameRecord::write (engine, GameRecord::endingOf (engine, quit), deepestLevel, engine.gameOver,
-                                   died ? carried : GameRecord::rucksackOf (engine.player));
+                                   died ? carried : GameRecord::rucksackOf (engine.player), facts, timeline.getEvents(),
+                                   timeline.getRememberedMaps());
 
     // Saving says itself why it failed; the record is saved again with every flush until it is.
     pendingRecord = text;
     flushFiles();
 
     keepNewest (getRecordsFolder(), "*.txt", filesKept, recordFile);
+}
+
+void GameRecorder::writePicture()
+{
+    if (! pictureSource)
+        return;
+
+    auto picture = pictureSource();
+    juce::MemoryOutputStream png;
+
+    if (! picture.isValid() || ! juce::PNGImageFormat().writeImageToStream (picture, png))
+        return;
+
+    auto file = recordingFile.withFileExtension ("png");
+
+    if (replaceFileAtomically (file, png.getMemoryBlock()))
+        keepNewest (getRecordsFolder(), "*.png", filesKept, file);
 }
 
 void GameRecorder::finish()
@@ -471,6 +500,7 @@ void GameRecorder::finish()
 
         writeLine ("end " + stateOf (*panel));
         flushFiles();
+        writePicture();
 
         // The last chance: a record that cannot be saved is at least shown.
         if (pendingRecord.isNotEmpty())

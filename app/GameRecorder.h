@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameRecording.h"
+#include "app/GameTimeline.h"
 #include "app/MainPanel.h"
 #include "records/AppendingFile.h"
 
@@ -14,7 +15,9 @@
       written as soon as the disk can, in order;
     - "<date and time>.txt": the game's record (see GameRecord), written whole when the game ends,
       tried again while the game runs when it cannot be saved, and shown on standard error at
-      the close when it never could.
+      the close when it never could;
+    - "<date and time>.png": the last picture the window showed of a game that ended, written
+      when the recorder finishes.
 
     The newest 100 of each are kept, by when they were written, and always the game just
     played. Built before the game panel: it seeds the random source and
@@ -39,14 +42,20 @@ public:
     /** Goes on writing the recording of a game that waited, played again up to its end: appends
         to the file (after its last whole line), first the answer that closed an overlay the
         recording stopped in, if any. The numbers say where the game stands: its level, the
-        commands since the last check line and the deepest level reached. Call before attach(). */
-    bool continueRecording (const juce::File& recording, int levelNow, int commandsSinceLastCheck,
-                            int deepestLevelReached, const RecordingEntry* closingAnswer);
+        commands since the last check line and the deepest level reached; the seed is the
+        recording's own. Call before attach(). */
+    bool continueRecording (const juce::File& recording, juce::int64 recordedSeed, int levelNow,
+                            int commandsSinceLastCheck, int deepestLevelReached, const RecordingEntry* closingAnswer,
+                            const GameTimeline& timelineSoFar);
 
     /** Writes the record when a game ran without one, and the recording's end; the destructor
         does it too. A game left in play is not ended: it waits for the next start, its recording
         open-ended (see GameFolder::setWaiting). */
     void finish();
+
+    /** Where the game's last picture comes from (the window's view); without one, as in tests
+        and tools, no picture is kept. */
+    void setPictureSource (std::function<juce::Image()> source) { pictureSource = std::move (source); }
 
     /** Whether finish() left the game waiting. */
     bool isLeftWaiting() const { return leftWaiting; }
@@ -88,6 +97,7 @@ private:
     void followClock();
     void startFile();
     void writeRecord (bool quit);
+    void writePicture();
     void writeCheckWhenDue();
     void writeCheck();
     void followWaiting();
@@ -101,6 +111,9 @@ private:
     RecordingEntry run;
     ClockSource currentTime;
     juce::Time clock;
+    juce::int64 seed = 0;
+    GameTimeline timeline;
+    std::function<juce::Image()> pictureSource;
     juce::StringArray carried;
     int deepestLevel = 1;
     int checkedLevel = 1;

@@ -1,13 +1,17 @@
 #include "app/StupidWindow.h"
 
+#include "app/ApplicationKeys.h"
 #include "app/FullScreenRequest.h"
 #include "app/GameRecorder.h"
+#include "app/HallOfGames.h"
 #include "app/MainPanel.h"
+#include "app/NewGame.h"
 #include "app/ScaledGameView.h"
 #include "app/SetupKeys.h"
 #include "app/TitleNotice.h"
 #include "app/VBlankStandIn.h"
 #include "app/WaitingGame.h"
+#include "app/WindowCommands.h"
 #include "records/GameFolder.h"
 #include "records/UserFolder.h"
 #include "resources/Pictures.h"
@@ -99,11 +103,7 @@ StupidWindow::StupidWindow() : juce::DialogWindow ("Vusko", juce::Colours::black
         // Still here: a new game in this process, from a fresh panel.
         continuing = false;
         recorder = std::make_unique<GameRecorder> (juce::Random::getSystemRandom().nextInt64());
-        panel = new MainPanel();
-        setContentOwned (new ScaledGameView (std::unique_ptr<juce::Component> (panel)), false);
-        panel->setCommandManager (&commandManager);
-        attachSidePanel();
-        commandManager.registerAllCommandsForTarget (panel);
+        panel = &makeGame();
         mappings.resetToDefaultMappings();
         loadKeyMappings (mappings);
     }
@@ -119,6 +119,8 @@ StupidWindow::StupidWindow() : juce::DialogWindow ("Vusko", juce::Colours::black
     {
         recorder->attach (*panel, &commandManager);
     }
+
+    keepLastPicture();
 
     if (notice.isEmpty())
         notice = waiting.getNotice();
@@ -155,6 +157,81 @@ StupidWindow::~StupidWindow()
     GameFolder::getInstance().release (! waits);
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
     lookAndFeel.reset();
+}
+
+MainPanel& StupidWindow::makeGame()
+{
+    auto* panel = new MainPanel();
+    setContentOwned (new ScaledGameView (std::unique_ptr<juce::Component> (panel)), false);
+    panel->setCommandManager (&commandManager);
+    attachSidePanel();
+    commandManager.registerAllCommandsForTarget (panel);
+    return *panel;
+}
+
+void StupidWindow::startNewGame()
+{
+    if (hall != nullptr || ! NewGame::isOffered (getPanel()))
+        return;
+
+    titleNotice.reset();
+    recorder = NewGame::begin (
+        *recorder, [this] { clearContentComponent(); }, freshStart, juce::Random::getSystemRandom().nextInt64());
+
+    auto& panel = makeGame();
+    recorder->attach (panel, &commandManager);
+    keepLastPicture();
+    panel.grabKeyboardFocus();
+}
+
+void StupidWindow::keepLastPicture()
+{
+    // What the window shows of the game at its own size, its texts drawn over it when they are
+    // drawn apart; taking it changes nothing in the game.
+    recorder->setPictureSource (
+        [this]
+        {
+            auto picture = getView().getFrame().createCopy();
+
+            if (getView().areTextsApart())
+            {
+                juce::Graphics g (picture);
+                getPanel().paintTexts (g);
+            }
+
+            return picture;
+        });
+}
+
+void StupidWindow::togglePastGames()
+{
+    if (hall != nullptr)
+    {
+        hall->exitModalState (0);
+        return;
+    }
+
+    if (getPanel().isOverlayOpen())
+        return;
+
+    // Over the window, not inside the game: the game neither paints nor hears anything of it.
+    HallOfGames shown (PastGames::read (GameRecorder::getRecordsFolder(), recorder->getRecordingFile()));
+    const juce::ScopedValueSetter<HallOfGames*> open (hall, &shown);
+    // Its pages are turned by the keys that scroll the side panel's messages, which it covers;
+    // the help and a new game wait until it is closed (the help is drawn inside the window's
+    // content, under the hall, and a new game would end the game the hall lies over).
+    ApplicationKeys applicationKeys (commandManager, { WindowCommands::olderMessages, WindowCommands::newerMessages,
+                                                       WindowCommands::showHelp, WindowCommands::newGame });
+    shown.addKeyListener (&applicationKeys);
+    shown.setBounds (getContentComponent()->getBounds());
+    addAndMakeVisible (shown);
+    shown.grabKeyboardFocus();
+    shown.runModalLoop();
+    shown.removeKeyListener (&applicationKeys);
+    removeChildComponent (&shown);
+
+    if (getContentComponent() != nullptr)
+        getPanel().grabKeyboardFocus();
 }
 
 void StupidWindow::attachSidePanel()

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/QuilletLAF.h"
+#include "app/RunState.h"
 #include "app/WindowSettings.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class GameRecorder;
+class HallOfGames;
 class MainPanel;
 class ScaledGameView;
 class TitleNotice;
@@ -38,6 +40,14 @@ public:
     /** Scrolls the side panel's messages by that many, older ones for a positive count. */
     void scrollMessages (int messages);
 
+    /** Play again: from the title or the game-over page, ends the game and begins a new one in
+        this window, as a fresh start of the program would. Elsewhere it does nothing. */
+    void startNewGame();
+
+    /** Opens the hall of past games over the whole window and waits for it to close, or closes it
+        when it is open. Not over the game's own overlays, which are drawn over everything. */
+    void togglePastGames();
+
     /** Fills the screen with the game, or goes back to the window's last size and place. */
     void setFullScreenMode (bool shouldFillScreen);
     bool isFullScreenMode() const;
@@ -56,12 +66,15 @@ public:
     static void loadKeyMappings (juce::KeyPressMappingSet& mappings);
 
 private:
+    MainPanel& makeGame();
+    void keepLastPicture();
     void attachSidePanel();
     void giveKeysBack (juce::Component* focused);
     void keepInsideMinimum();
     void restorePlacement (const WindowSettings& stored);
     void savePlacement();
 
+    RunState freshStart; // what the process knew before any game: every new game begins there
     juce::ApplicationCommandManager commandManager;
     std::unique_ptr<QuilletLAF> lookAndFeel;
     std::unique_ptr<GameRecorder> recorder;
@@ -69,4 +82,5 @@ private:
     juce::Rectangle<int> windowedBounds;
     WindowSettings panelChoices; // only the side panel's two choices are used
     std::unique_ptr<VBlankStandIn> vBlankStandIn;
+    HallOfGames* hall = nullptr; // while it is open
 };

@@ -203,6 +203,7 @@ bool WaitingGame::replay (MainPanel& panel, juce::ApplicationCommandManager* com
     player->onCommand = [&] (int)
     {
         deepestLevel = juce::jmax (deepestLevel, panel.getEngine().levelNumber);
+        timeline.update (panel.getEngine(), GameRecorder::isInPlay (panel));
         ended = panel.getEngine().gameOver || panel.hasQuit();
     };
 
@@ -241,8 +242,8 @@ bool WaitingGame::replay (MainPanel& panel, juce::ApplicationCommandManager* com
 bool WaitingGame::handOver (GameRecorder& recorder, MainPanel& panel, juce::ApplicationCommandManager* commands)
 {
     auto* answer = player != nullptr && player->hasEndedInOverlay() ? &player->getClosingAnswer() : nullptr;
-    auto continued = recorder.continueRecording (recordingFile, panel.getEngine().levelNumber, commandsSinceCheck,
-                                                 deepestLevel, answer);
+    auto continued = recorder.continueRecording (recordingFile, recording.seed, panel.getEngine().levelNumber,
+                                                 commandsSinceCheck, deepestLevel, answer, timeline);
     auto keysChanged = commands != nullptr && GameRecorder::keysOf (*commands).keyList != lastKeysOf (recording);
     recorder.attach (panel, commands, keysChanged);
     return continued;

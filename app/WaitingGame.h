@@ -72,4 +72,5 @@ private:
     int commandsSinceCheck = 0;
     int deepestLevel = 1;
     int commandsPlayed = 0;
+    GameTimeline timeline; // of the game as it is played again, for its record
 };

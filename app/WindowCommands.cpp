@@ -2,7 +2,7 @@
 
 juce::Array<juce::CommandID> WindowCommands::all()
 {
-    return { toggleSidePanel, olderMessages, newerMessages, showHelp, toggleFullScreen };
+    return { toggleSidePanel, olderMessages, newerMessages, showHelp, newGame, pastGames, toggleFullScreen };
 }
 
 void WindowCommands::fillInfo (int id, juce::ApplicationCommandInfo& info)
@@ -37,5 +37,16 @@ void WindowCommands::fillInfo (int id, juce::ApplicationCommandInfo& info)
         info.addDefaultKeypress (juce::KeyPress::F1Key, none);
         info.addDefaultKeypress ('/', juce::ModifierKeys::shiftModifier);
         info.addDefaultKeypress ('?', juce::ModifierKeys::shiftModifier);
+    }
+    else if (id == newGame)
+    {
+        info.setInfo ("New Game", "Starts a new game from the title or the game-over page.", "Application", 0);
+        info.addDefaultKeypress ('n', juce::ModifierKeys::ctrlModifier);
+    }
+    else if (id == pastGames)
+    {
+        info.setInfo ("Past Games", "Shows or hides the games kept, their records and the high scores.", "Application",
+                      0);
+        info.addDefaultKeypress (juce::KeyPress::F2Key, none);
     }
 }

@@ -10,10 +10,10 @@
 #include "app/CommandTable.h"
 #include "app/GameRecorder.h"
 #include "app/MainPanel.h"
+#include "app/RunState.h"
 #include "app/WaitingGame.h"
 #include "harness/LadderWalk.h"
 #include "harness/QuitCommandTarget.h"
-#include "harness/RunState.h"
 #include "records/EnterNameScreen.h"
 #include "records/GameFolder.h"
 

@@ -10,6 +10,7 @@
 #include "app/InventoryDisplay.h"
 #include "app/MainPanel.h"
 #include "app/RecordingPlayer.h"
+#include "app/RunState.h"
 #include "engine/GameClock.h"
 #include "engine/GameRandom.h"
 #include "engine/MessageLog.h"
@@ -17,7 +18,6 @@
 #include "entities/items/Minerals.h"
 #include "entities/monsters/RockMonster.h"
 #include "entities/scenery/Gravestone.h"
-#include "harness/RunState.h"
 #include "records/CounterManager.h"
 #include "records/EnterNameScreen.h"
 #include "records/UserFolder.h"
@@ -308,6 +308,78 @@ TEST_F (RecordedGameTest, AQuitOverMidnightIntoChristmasReplaysWithTheSameDays)
     EXPECT_TRUE (readText (recordingFile).contains ("\nclock 2026-12-25T00:00:05\n"));
     EXPECT_TRUE (recordText.contains ("\nQuit on level 1.\n")) << recordText;
     expectReplayedExactly();
+}
+
+TEST_F (RecordedGameTest, AQuitGamesRecordShowsTheStoredHighScoreAndLeavesItAlone)
+{
+    // 500 by Zed, as the game stores it: four bytes little-endian and the name with a zero byte.
+    const std::vector<unsigned char> stored { 0xf4, 0x01, 0, 0, 'Z', 'e', 'd', 0 };
+    writeBytes (CounterManager::getHighScoreFile(), stored);
+    CounterManager::getInstance().reset();
+
+    startRecording (99);
+    overlays.name = "Quentin";
+    perform ({ showNextMessage, showNextMessage, moveLeft, rest, CommandTable::quit });
+    finishRecording();
+
+    EXPECT_TRUE (recordText.contains ("\nQuit on level 1.\nScore: ")) << recordText;
+    EXPECT_TRUE (recordText.contains ("\nHigh score: 500 (Zed)\n")) << recordText;
+    EXPECT_EQ (readBytes (CounterManager::getHighScoreFile()), stored);
+}
+
+TEST_F (RecordedGameTest, TheLastPictureOfAGameThatEndedIsKeptBesideItsRecord)
+{
+    juce::Image shown (juce::Image::ARGB, 800, 600, true);
+    shown.clear ({ 0, 0, 800, 512 }, juce::Colours::darkgreen);
+    shown.clear ({ 0, 512, 800, 88 }, juce::Colour (0xffeeece1));
+    int asked = 0;
+
+    startRecording (20261213);
+    recorder->setPictureSource (
+        [&]
+        {
+            ++asked;
+            return shown;
+        });
+    overlays.name = "Depth 30 Dora";
+    perform ({ showNextMessage, showNextMessage });
+
+    for (int i = 0; i < 3000 && ! panel->getEngine().gameOver; ++i)
+        perform (i % 5 == 4 ? pickUp : rest);
+
+    ASSERT_TRUE (panel->getEngine().gameOver);
+    EXPECT_EQ (asked, 0) << "the picture is taken when the game is left, the last one shown";
+    auto png = recorder->getRecordingFile().withFileExtension ("png");
+    EXPECT_FALSE (png.exists());
+    leaveGameOver();
+    finishRecording();
+
+    EXPECT_EQ (asked, 1);
+    ASSERT_TRUE (png.existsAsFile());
+    auto kept = juce::ImageFileFormat::loadFrom (png);
+    ASSERT_TRUE (kept.isValid());
+    EXPECT_EQ (kept.getWidth(), 800);
+    EXPECT_EQ (kept.getHeight(), 600);
+    EXPECT_EQ (kept.getPixelAt (10, 10).getARGB(), juce::Colours::darkgreen.getARGB());
+    EXPECT_EQ (kept.getPixelAt (10, 590).getARGB(), 0xffeeece1u);
+
+    // The game itself played and was recorded as without a picture.
+    expectReplayedExactly();
+}
+
+TEST_F (RecordedGameTest, AGameThatNeverBeganLeavesNoPicture)
+{
+    int asked = 0;
+    startRecording (7);
+    recorder->setPictureSource (
+        [&]
+        {
+            ++asked;
+            return juce::Image (juce::Image::ARGB, 800, 600, true);
+        });
+    recorder->finish();
+    EXPECT_EQ (asked, 0);
+    EXPECT_TRUE (GameRecorder::getRecordsFolder().findChildFiles (juce::File::findFiles, false, "*.png").isEmpty());
 }
 
 TEST_F (RecordedGameTest, TheTutorialToItsEndReplays)

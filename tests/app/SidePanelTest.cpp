@@ -8,6 +8,7 @@
 #include "app/HelpOverlay.h"
 #include "app/KeptMessages.h"
 #include "app/PanelFacts.h"
+#include "app/RunState.h"
 #include "app/ScaledGameView.h"
 #include "app/SidePanel.h"
 #include "app/WindowCommands.h"
@@ -18,7 +19,6 @@
 #include "entities/items/Blades.h"
 #include "entities/items/Clothing.h"
 #include "entities/monsters/Pets.h"
-#include "harness/RunState.h"
 #include "records/CounterManager.h"
 #include "records/UnsavedLevels.h"
 #include "records/UserFolder.h"
@@ -281,7 +281,8 @@ TEST (PanelKeys, EveryCommandWithItsKeysAsTheKeySetupLastLeftThem)
     };
 
     auto rows = PanelFacts::keysOf (commands);
-    ASSERT_EQ (rows.size(), 23 + 1 + WindowCommands::all().size()); // the game's, quit and the window's
+    // The game's 23, the framework's quit and the application's own.
+    ASSERT_EQ (rows.size(), 23 + 1 + WindowCommands::all().size());
     EXPECT_EQ (rows.getFirst().command, "Move Down");
     EXPECT_EQ (rows.getLast().command, "Full Screen");
     EXPECT_EQ (rows.getLast().category, "Application");
@@ -289,6 +290,8 @@ TEST (PanelKeys, EveryCommandWithItsKeysAsTheKeySetupLastLeftThem)
     EXPECT_EQ (keysFor ("Side Panel"), juce::KeyPress (juce::KeyPress::tabKey).getTextDescription());
     EXPECT_EQ (keysFor ("Help").upToFirstOccurrenceOf (",", false, false),
                juce::KeyPress (juce::KeyPress::F1Key).getTextDescription());
+    EXPECT_EQ (keysFor ("New Game"), juce::KeyPress ('n', juce::ModifierKeys::ctrlModifier, 0).getTextDescription());
+    EXPECT_EQ (keysFor ("Past Games"), juce::KeyPress (juce::KeyPress::F2Key).getTextDescription());
 
     mappings.removeKeyPress (juce::KeyPress ('j'));
     mappings.addKeyPress (moveDown, juce::KeyPress ('m'));

@@ -1,4 +1,4 @@
-#include "harness/RunState.h"
+#include "app/RunState.h"
 
 #include "engine/GameClock.h"
 #include "engine/MessageLog.h"

@@ -2,7 +2,8 @@
 
 // What a fresh start of the program knows: which kinds are identified, and the few other things
 // a run keeps from game to game. A replay, or a game continued at a later start, starts from the
-// same; restore() brings a test's process back to it.
+// same; restore() brings a test's process back to it, and a new game in the same window begins
+// from it (NewGame).
 
 #include <vector>
 
