@@ -16,8 +16,10 @@
 #define NOMINMAX
 #endif
 #include <io.h>
+#include <process.h>
 #include <windows.h>
 #else
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -215,6 +217,89 @@ juce::File followLinks (const juce::File& name) { return name; }
 
 juce::File homeFolderByItsBytes (const char*) { return {}; }
 
+namespace
+{
+// Opened without FILE_SHARE_DELETE, the lock file keeps its name for as long as anyone has it
+// open: the file locked is always the one under the name, which Linux has to check afresh. A link
+// is opened as itself and never followed.
+HANDLE openLockFile (const juce::File& lockFile, DWORD disposition)
+{
+    return CreateFileW (wide (lockFile), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                        disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+}
+
+// The lock is the file's first byte, exclusive, refused at once when held: through any other
+// handle, of this process or another, it conflicts. Windows lets go of it when the handle closes
+// or the process ends, however it ends.
+bool lockFirstByte (HANDLE handle)
+{
+    OVERLAPPED start = {};
+    return LockFileEx (handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &start) != 0;
+}
+
+void unlockFirstByte (HANDLE handle)
+{
+    OVERLAPPED start = {};
+    UnlockFileEx (handle, 0, 1, 0, &start);
+}
+} // namespace
+
+int openLocked (const juce::File& lockFile)
+{
+    auto handle = openLockFile (lockFile, OPEN_ALWAYS);
+
+    if (handle == INVALID_HANDLE_VALUE)
+        return -1;
+
+    if (! lockFirstByte (handle))
+    {
+        CloseHandle (handle);
+        return -1;
+    }
+
+    // Kept as the C runtime's descriptor, as every other open file is; the handle is never
+    // inherited (it was made without inheritable security attributes).
+    auto descriptor = _open_osfhandle ((intptr_t) handle, 0);
+
+    if (descriptor < 0)
+    {
+        unlockFirstByte (handle);
+        CloseHandle (handle);
+    }
+
+    return descriptor;
+}
+
+bool isLockHeld (const juce::File& lockFile)
+{
+    auto handle = openLockFile (lockFile, OPEN_EXISTING);
+
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+
+    auto held = ! lockFirstByte (handle);
+
+    if (! held)
+        unlockFirstByte (handle);
+
+    CloseHandle (handle);
+    return held;
+}
+
+void unlockFile (int descriptor, const juce::File& lockFile, bool removeFile)
+{
+    // Unlocked explicitly: Windows lets go of a lock left at closing only when it gets round to it.
+    unlockFirstByte ((HANDLE) _get_osfhandle (descriptor));
+    _close (descriptor);
+
+    // Removed once closed, as an open file cannot go. Should another copy have opened it
+    // meanwhile, it stays, with that copy's lock on it.
+    if (removeFile)
+        lockFile.deleteFile();
+}
+
+int currentProcessId() { return _getpid(); }
+
 #else
 
 bool renameReplacing (const juce::File& from, const juce::File& to)
@@ -327,5 +412,60 @@ juce::File homeFolderByItsBytes (const char* home)
 
     return juce::File ("/proc/self/fd/" + juce::String (descriptor));
 }
+
+int openLocked (const juce::File& lockFile)
+{
+    auto path = pathOf (lockFile);
+
+    // A copy that removes an abandoned game deletes its lock file while holding the lock: the
+    // file locked here must still be the one under the name, or the lock guards nothing.
+    for (int attempt = 0; attempt < 5; ++attempt)
+    {
+        auto descriptor = open (path, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+
+        if (descriptor < 0)
+            return -1;
+
+        if (flock (descriptor, LOCK_EX | LOCK_NB) != 0)
+        {
+            close (descriptor);
+            return -1;
+        }
+
+        struct stat locked, named;
+
+        if (fstat (descriptor, &locked) == 0 && stat (path, &named) == 0 && locked.st_dev == named.st_dev
+            && locked.st_ino == named.st_ino)
+            return descriptor;
+
+        close (descriptor);
+    }
+
+    return -1;
+}
+
+bool isLockHeld (const juce::File& lockFile)
+{
+    auto descriptor = open (pathOf (lockFile), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+
+    if (descriptor < 0)
+        return false;
+
+    // A lock taken on another descriptor conflicts even within this process.
+    auto held = flock (descriptor, LOCK_EX | LOCK_NB) != 0;
+    close (descriptor);
+    return held;
+}
+
+void unlockFile (int descriptor, const juce::File& lockFile, bool removeFile)
+{
+    // Removed while the lock is held, so that no other copy locks the file that is going.
+    if (removeFile)
+        lockFile.deleteFile();
+
+    close (descriptor);
+}
+
+int currentProcessId() { return (int) getpid(); }
 
 #endif

@@ -73,3 +73,19 @@ juce::File followLinks (const juce::File& name);
     when it cannot be reached that way (or on a system that names its folders in wide characters,
     which the framework always can). */
 juce::File homeFolderByItsBytes (const char* home);
+
+/** Opens the lock file, making it when it is not there, and takes its exclusive lock without
+    waiting: the descriptor that holds the lock, or -1 when the file cannot be opened or another
+    holder has the lock (a lock held through another descriptor of this process included). The
+    system lets go of the lock when the process ends, however it ends. */
+int openLocked (const juce::File& lockFile);
+
+/** Whether someone holds the lock of the lock file; false when there is no such file. */
+bool isLockHeld (const juce::File& lockFile);
+
+/** Lets go of the lock that openLocked took; with removeFile the lock file goes too, in the order
+    that never leaves another holder's lock on a file without a name. */
+void unlockFile (int descriptor, const juce::File& lockFile, bool removeFile);
+
+/** This process's number, as the system shows it. */
+int currentProcessId();
