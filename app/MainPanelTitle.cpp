@@ -29,7 +29,8 @@ int depthInName (const juce::String& name)
 
     juce::int64 value = 0;
 
-    for (int i = 0; i < text.length() && juce::CharacterFunctions::isDigit (text[i]); ++i)
+    // Only ASCII digits: the framework's isDigit takes any script's on Windows.
+    for (int i = 0; i < text.length() && text[i] >= '0' && text[i] <= '9'; ++i)
         value = juce::jmin<juce::int64> (value * 10 + (text[i] - '0'), std::numeric_limits<int>::max());
 
     return (int) (negative ? -value : value);

@@ -1,5 +1,19 @@
 #include "app/QuitSignals.h"
 
+#if JUCE_WINDOWS
+
+// Windows sends a windowed program no signals. A log-off or a shut-down comes as the window
+// message WM_QUERYENDSESSION, which the framework itself turns into systemRequestedQuit (the
+// window's message handler in juce_win32_Windowing.cpp), as it does WM_QUIT; taskkill without /f
+// sends WM_CLOSE, the close button's own message. Nothing is left to catch here.
+QuitSignals::QuitSignals (std::function<void()> callback) : onSignal (std::move (callback)) {}
+
+QuitSignals::~QuitSignals() = default;
+
+void QuitSignals::drain() {}
+
+#else
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -89,3 +103,5 @@ void QuitSignals::drain()
     if (arrived && onSignal)
         onSignal();
 }
+
+#endif

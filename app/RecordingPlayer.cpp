@@ -111,8 +111,14 @@ bool RecordingPlayer::playShared (const RecordingEntry& entry)
 
             return true;
 
-        default: return false;
+        // The player's own steps, played in or outside an overlay.
+        case RecordingEntry::command:
+        case RecordingEntry::choose:
+        case RecordingEntry::name:
+        case RecordingEntry::close: return false;
     }
+
+    return false;
 }
 
 bool RecordingPlayer::playOutsideOverlay (const RecordingEntry& entry)

@@ -12,17 +12,25 @@
 #include "app/VBlankStandIn.h"
 #include "app/WaitingGame.h"
 #include "app/WindowCommands.h"
+#include "app/WindowsRestart.h"
 #include "records/GameFolder.h"
 #include "records/UserFolder.h"
 #include "resources/Pictures.h"
 
 #include <cstdlib>
+#if ! JUCE_WINDOWS
 #include <unistd.h>
+#endif
 
 namespace
 {
 /** Carries the title's line into a fresh start of the program (see restartFresh). */
 constexpr const char* noticeVariable = "VUSKO_START_NOTICE";
+
+#if JUCE_WINDOWS
+/** The C runtime's way: an empty value removes the variable. */
+void unsetenv (const char* name) { _putenv_s (name, ""); }
+#endif
 
 /** A game played again halfway leaves the process's game-wide state (what is identified, the
     coal still needed, the messages, the counters) in its own state; a new game must start from a
@@ -30,11 +38,15 @@ constexpr const char* noticeVariable = "VUSKO_START_NOTICE";
 void restartFresh (const juce::String& notice)
 {
     GameFolder::getInstance().release (true);
+#if JUCE_WINDOWS
+    WindowsRestart::replaceThisProcess (noticeVariable, notice);
+#else
     setenv (noticeVariable, notice.toRawUTF8(), 1);
     char self[] = "/proc/self/exe";
     char* arguments[] = { self, nullptr };
     execv (self, arguments);
     unsetenv (noticeVariable);
+#endif
     WaitingGame::startNewGame();
 }
 } // namespace

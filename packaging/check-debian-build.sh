@@ -112,11 +112,16 @@ for file in "$built" "$build"/package/*.ddeb; do
 done
 echo "no build path in the program or its debug symbols"
 
-# lintian, down to the informational tags: none at all.
-lintian --info --display-info --pedantic --fail-on error,warning,info,pedantic "$deb" > "$work/lintian" 2>&1
+# lintian, down to the informational tags: none at all, for the package and its debug symbols'
+# package, read together as the packages of one source (so that lintian sees that the latter's
+# documentation link leads to the former's folder).
+packages=("$build"/package/*.deb "$build"/package/*.ddeb)
+[ -f "${packages[-1]}" ] || unset 'packages[-1]'
+lintian --info --display-info --pedantic --fail-on error,warning,info,pedantic "${packages[@]}" > "$work/lintian" 2>&1
 status=$?
 grep -v 'root privileges' "$work/lintian" > "$work/tags"
-[ $status -eq 0 ] && [ ! -s "$work/tags" ] || fail "lintian has tags for $(basename "$deb"): $(cat "$work/tags")"
-echo "lintian: no tags for $(basename "$deb"), down to info and pedantic"
+names=$(for package in "${packages[@]}"; do basename "$package"; done | paste -sd ' ' -)
+[ $status -eq 0 ] && [ ! -s "$work/tags" ] || fail "lintian has tags for $names: $(cat "$work/tags")"
+echo "lintian: no tags for $names, down to info and pedantic"
 
 echo "PASS: the Debian build in $build"

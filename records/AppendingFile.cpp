@@ -1,17 +1,17 @@
 #include "records/AppendingFile.h"
 
+#include "records/PortableFiles.h"
+
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <iostream>
-#include <unistd.h>
 
 AppendingFile::AppendingFile (juce::File fileToWrite) : file (std::move (fileToWrite)) {}
 
 AppendingFile::~AppendingFile()
 {
     if (descriptor >= 0)
-        close (descriptor);
+        closeDescriptor (descriptor);
 }
 
 void AppendingFile::append (const juce::String& text)
@@ -43,7 +43,7 @@ bool AppendingFile::open()
         return failed ("its folder cannot be made");
 
     // Opened again after a failure, it goes on where it stopped.
-    descriptor = ::open (file.getFullPathName().toRawUTF8(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    descriptor = openForAppending (file);
     return descriptor >= 0 || failed ("create");
 }
 
@@ -64,29 +64,18 @@ bool AppendingFile::flush()
 
     size_t written = 0;
 
-    while (written < pending.size())
+    if (! writeAll (descriptor, pending.data(), pending.size(), written))
     {
-        auto n = write (descriptor, pending.data() + written, pending.size() - written);
-
-        if (n < 0 && errno == EINTR)
-            continue;
-
-        if (n <= 0)
-        {
-            if (n == 0)
-                errno = ENOSPC;
-
-            // What did reach the file is never written twice.
-            pending.erase (0, written);
-            return failed ("write");
-        }
-
-        written += (size_t) n;
+        // What did reach the file is never written twice.
+        auto saved = errno;
+        pending.erase (0, written);
+        errno = saved;
+        return failed ("write");
     }
 
     pending.clear();
 
-    if (fsync (descriptor) != 0)
+    if (! syncOpenFile (descriptor))
         return failed ("fsync");
 
     if (failing)
@@ -96,19 +85,7 @@ bool AppendingFile::flush()
     return true;
 }
 
-bool AppendingFile::syncFolder() const
-{
-    auto folder = ::open (file.getParentDirectory().getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-
-    if (folder < 0)
-        return false;
-
-    auto synced = fsync (folder) == 0;
-    auto saved = errno;
-    close (folder);
-    errno = saved;
-    return synced;
-}
+bool AppendingFile::syncFolder() const { return ::syncFolder (file.getParentDirectory()); }
 
 bool AppendingFile::failed (const char* step)
 {

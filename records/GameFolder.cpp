@@ -1,13 +1,10 @@
 #include "records/GameFolder.h"
 
+#include "records/PortableFiles.h"
 #include "records/UntrustedFile.h"
 #include "records/UserFolder.h"
 
 #include <algorithm>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -20,7 +17,7 @@ juce::String newGameId()
     // own random source (never the game's, whose draws the recordings replay).
     auto stamp = juce::Time::getCurrentTime().formatted ("%Y-%m-%d_%H-%M-%S");
     auto tag = juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()).paddedLeft ('0', 16);
-    return stamp + "_" + juce::String ((int) getpid()) + "_" + tag.substring (0, 8);
+    return stamp + "_" + juce::String (currentProcessId()) + "_" + tag.substring (0, 8);
 }
 } // namespace
 
@@ -33,7 +30,7 @@ GameFolder& GameFolder::getInstance()
 GameFolder::~GameFolder()
 {
     if (lockDescriptor >= 0)
-        close (lockDescriptor);
+        closeDescriptor (lockDescriptor);
 }
 
 juce::File GameFolder::getGamesFolder() { return getUserFolder().getChildFile ("games"); }
@@ -52,36 +49,7 @@ bool GameFolder::isGameId (const juce::String& text)
            && ! text.startsWithChar ('-');
 }
 
-int GameFolder::lock (const juce::File& lockFile)
-{
-    auto path = lockFile.getFullPathName().toRawUTF8();
-
-    // A copy that removes an abandoned game deletes its lock file while holding the lock: the
-    // file locked here must still be the one under the name, or the lock guards nothing.
-    for (int attempt = 0; attempt < 5; ++attempt)
-    {
-        auto descriptor = open (path, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-
-        if (descriptor < 0)
-            return -1;
-
-        if (flock (descriptor, LOCK_EX | LOCK_NB) != 0)
-        {
-            close (descriptor);
-            return -1;
-        }
-
-        struct stat locked, named;
-
-        if (fstat (descriptor, &locked) == 0 && stat (path, &named) == 0 && locked.st_dev == named.st_dev
-            && locked.st_ino == named.st_ino)
-            return descriptor;
-
-        close (descriptor);
-    }
-
-    return -1;
-}
+int GameFolder::lock (const juce::File& lockFile) { return openLocked (lockFile); }
 
 bool GameFolder::claimNew()
 {
@@ -131,10 +99,9 @@ void GameFolder::release (bool removeFolder)
     {
         levelFolder.deleteRecursively();
         waitingFileOf (id).deleteFile();
-        lockFileOf (id).deleteFile();
     }
 
-    close (lockDescriptor);
+    unlockFile (lockDescriptor, lockFileOf (id), removeFolder);
     lockDescriptor = -1;
     id = {};
     levelFolder = juce::File();
@@ -218,15 +185,7 @@ bool GameFolder::isRunning (const juce::String& gameId)
     if (! lockFile.existsAsFile())
         return false;
 
-    auto descriptor = open (lockFile.getFullPathName().toRawUTF8(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-
-    if (descriptor < 0)
-        return false;
-
-    // A lock taken on another descriptor conflicts even within this process.
-    auto held = flock (descriptor, LOCK_EX | LOCK_NB) != 0;
-    close (descriptor);
-    return held;
+    return isLockHeld (lockFile);
 }
 
 void GameFolder::removeAbandoned (const juce::StringArray& kept)
@@ -256,7 +215,6 @@ void GameFolder::removeAbandoned (const juce::StringArray& kept)
             continue;
 
         folderOf (gameId).deleteRecursively();
-        lockFileOf (gameId).deleteFile();
-        close (descriptor);
+        unlockFile (descriptor, lockFileOf (gameId), true);
     }
 }

@@ -5,9 +5,9 @@
 #include <vector>
 
 /** The running game's own folder, "games/<id>" in the user folder, where its level files live,
-    and the lock that says a copy of the game is running it: "games/<id>.lock", held with flock()
-    for as long as the game runs. The system lets go of the lock when the process ends, however it
-    ends (kill -9 and crashes included), so a lock that can be taken belongs to no running copy.
+    and the lock that says a copy of the game is running it: "games/<id>.lock", held for as long
+    as the game runs (flock() on Linux, LockFileEx on Windows; see openLocked). The system lets go of the lock when the
+   process ends, however it ends (kill -9 and crashes included), so a lock that can be taken belongs to no running copy.
 
     Several copies of the game may share one user folder: each game keeps its levels in its own
     folder, so a new game in one window never deletes the levels of a game running in another.

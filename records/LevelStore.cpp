@@ -159,7 +159,8 @@ void LevelStore::readMap (const juce::XmlElement& element, LevelMap& map)
         for (int i = 0; i < count; ++i)
         {
             auto c = tiles[i];
-            map.setTile (i % LevelMap::width, i / LevelMap::width, juce::CharacterFunctions::isDigit (c) ? c - '0' : 0);
+            // Only ASCII digits: the framework's isDigit takes any script's on Windows.
+            map.setTile (i % LevelMap::width, i / LevelMap::width, c >= '0' && c <= '9' ? (int) (c - '0') : 0);
         }
     }
 

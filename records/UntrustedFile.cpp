@@ -1,12 +1,9 @@
 #include "records/UntrustedFile.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
+#include "records/PortableFiles.h"
+
 #include <iostream>
 #include <map>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -42,26 +39,27 @@ const char* UntrustedFile::describe (Problem problem)
 UntrustedFile::Problem UntrustedFile::readBytes (const juce::File& file, juce::int64 maxBytes, juce::MemoryBlock& bytes)
 {
     bytes.reset();
-    auto path = file.getFullPathName().toRawUTF8();
-    struct stat info;
 
     // A link that leads nowhere is no file, and a folder in the way is left alone: it is the
     // player's, and a save in its place says so.
-    if (stat (path, &info) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? Problem::missing : Problem::unreadable;
+    switch (kindOfName (file, true))
+    {
+        case NameKind::missing:
+        case NameKind::folder: return Problem::missing;
+        case NameKind::unreachable: return Problem::unreadable;
+        case NameKind::regular:
+        case NameKind::other: break;
+    }
 
-    if (S_ISDIR (info.st_mode))
-        return Problem::missing;
-
-    // Opened without waiting: a pipe by that name would otherwise block the game until someone
-    // writes to it. What is opened is then asked what it is, so nothing can be swapped in between.
-    auto descriptor = open (path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Opened without waiting; what is opened is then asked what it is, so nothing can be swapped
+    // in between.
+    auto descriptor = openForReadingWithoutWaiting (file);
 
     if (descriptor < 0)
         return Problem::unreadable;
 
     auto problem = readOpenFile (descriptor, maxBytes, bytes);
-    close (descriptor);
+    closeDescriptor (descriptor);
 
     if (problem != Problem::none)
         bytes.reset();
@@ -71,23 +69,26 @@ UntrustedFile::Problem UntrustedFile::readBytes (const juce::File& file, juce::i
 
 UntrustedFile::Problem UntrustedFile::readOpenFile (int descriptor, juce::int64 maxBytes, juce::MemoryBlock& bytes)
 {
-    struct stat info;
+    juce::int64 size = 0;
 
     // A folder, a pipe, a device (a link to /dev/zero says it is empty and never ends) or a
     // socket is never the game's file.
-    if (fstat (descriptor, &info) != 0)
-        return Problem::unreadable;
+    switch (kindOfOpenFile (descriptor, size))
+    {
+        case NameKind::regular: break;
+        case NameKind::missing:
+        case NameKind::unreachable: return Problem::unreadable;
+        case NameKind::folder:
+        case NameKind::other: return Problem::notAFile;
+    }
 
-    if (! S_ISREG (info.st_mode))
-        return Problem::notAFile;
-
-    if (info.st_size > maxBytes)
+    if (size > maxBytes)
         return Problem::tooLarge;
 
     // No more than one byte past the limit is ever read, whatever the size said: a file that
     // grows meanwhile is refused, never loaded whole.
     auto limit = (size_t) maxBytes + 1;
-    bytes.setSize (juce::jmin ((size_t) info.st_size + 1, limit));
+    bytes.setSize (juce::jmin ((size_t) size + 1, limit));
     size_t got = 0;
 
     while (got < limit)
@@ -95,18 +96,13 @@ UntrustedFile::Problem UntrustedFile::readOpenFile (int descriptor, juce::int64 
         if (got == bytes.getSize())
             bytes.setSize (juce::jmin (bytes.getSize() * 2, limit));
 
-        auto n = read (descriptor, static_cast<char*> (bytes.getData()) + got, bytes.getSize() - got);
+        auto n = readSome (descriptor, static_cast<char*> (bytes.getData()) + got, bytes.getSize() - got);
 
         if (n == 0)
             break;
 
         if (n < 0)
-        {
-            if (errno == EINTR)
-                continue;
-
             return Problem::unreadable;
-        }
 
         got += (size_t) n;
     }
@@ -186,8 +182,8 @@ bool UntrustedFile::keepAside (const juce::File& file, Problem why)
 {
     auto aside = asideName (file, why);
 
-    // rename() moves it in one step and never copies: the bytes stay exactly as they were.
-    if (std::rename (file.getFullPathName().toRawUTF8(), aside.getFullPathName().toRawUTF8()) == 0)
+    // It moves in one step and is never copied: the bytes stay exactly as they were.
+    if (renameReplacing (file, aside))
     {
         heldInPlace().erase (file.getFullPathName());
         std::cerr << "Vusko: " << file.getFullPathName() << " is " << describe (why) << "; kept it as "

@@ -4,57 +4,20 @@
 #include "records/UntrustedFile.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <iostream>
-#include <mutex>
 #include <set>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
-/** The framework turns HOME into text and back; bytes that are not UTF-8 do not survive, and the
-    folder it names does not exist. Such a HOME is opened once as it is, byte for byte, and
-    reached through the descriptor's name in /proc, which is plain ASCII. */
-juce::File homeNotInUtf8 (const char* home)
-{
-    static std::mutex lock;
-    static std::string opened;
-    static int descriptor = -1;
-    std::lock_guard<std::mutex> guard (lock);
-
-    if (opened != home)
-    {
-        if (descriptor >= 0)
-            close (descriptor);
-
-        opened = home;
-        descriptor = open (home, O_PATH | O_DIRECTORY | O_CLOEXEC);
-        auto reason = descriptor < 0 ? std::strerror (errno) : nullptr;
-
-        if (reason != nullptr)
-            std::cerr << "Vusko: the home folder (whose name is not UTF-8) cannot be opened: " << reason << std::endl;
-        else
-            std::cerr << "Vusko: the home folder's name is not UTF-8; it is reached as /proc/self/fd/" << descriptor
-                      << std::endl;
-    }
-
-    if (descriptor < 0)
-        return {};
-
-    return juce::File ("/proc/self/fd/" + juce::String (descriptor));
-}
-
 juce::File settingsFolder()
 {
     auto* home = std::getenv ("HOME");
 
     if (home != nullptr && *home == '/' && ! UntrustedFile::isValidUtf8 (home, std::strlen (home)))
     {
-        auto reached = homeNotInUtf8 (home);
+        auto reached = homeFolderByItsBytes (home);
 
         if (reached != juce::File())
             return reached.getChildFile (".config");
@@ -62,8 +25,6 @@ juce::File settingsFolder()
 
     return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
 }
-
-const char* pathOf (const juce::File& file) { return file.getFullPathName().toRawUTF8(); }
 
 /** Files that could not be saved the last time: each failure is said once, until it is saved. */
 std::set<juce::String>& failingSaves()
@@ -85,106 +46,6 @@ bool systemCallFailed (const juce::File& target, const char* step, const char* o
     return saveFailed (target, juce::String (step) + ": " + juce::String (std::strerror (errno)), outcome);
 }
 
-/** Where the bytes of a file saved under this name go: a link is written through to the file it
-    names (the player keeps it there on purpose), a link to a link likewise. */
-juce::File followLinks (const juce::File& name)
-{
-    auto current = name;
-
-    for (int hops = 0; hops < 40; ++hops)
-    {
-        char target[4096];
-        auto length = readlink (pathOf (current), target, sizeof (target));
-
-        if (length < 0)
-            return current;
-
-        // A link whose target is not text the framework can name is not followed.
-        if ((size_t) length >= sizeof (target) || ! UntrustedFile::isValidUtf8 (target, (size_t) length))
-            return {};
-
-        auto text = juce::String::fromUTF8 (target, (int) length);
-        current = text.startsWithChar ('/') ? juce::File (text) : current.getParentDirectory().getChildFile (text);
-    }
-
-    return {};
-}
-
-bool writeWhole (int descriptor, const juce::MemoryBlock& bytes)
-{
-    auto* data = static_cast<const char*> (bytes.getData());
-    size_t written = 0;
-
-    while (written < bytes.getSize())
-    {
-        auto n = write (descriptor, data + written, bytes.getSize() - written);
-
-        if (n < 0 && errno == EINTR)
-            continue;
-
-        // A write the system cut short without a reason is a full disk or a size limit.
-        if (n <= 0)
-        {
-            if (n == 0)
-                errno = ENOSPC;
-
-            return false;
-        }
-
-        written += (size_t) n;
-    }
-
-    return true;
-}
-
-bool syncFolder (const juce::File& folder)
-{
-    auto descriptor = open (pathOf (folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-
-    if (descriptor < 0)
-        return false;
-
-    auto synced = fsync (descriptor) == 0;
-    auto saved = errno;
-    close (descriptor);
-    errno = saved;
-    return synced;
-}
-
-/** Writes and syncs the bytes to a new file; on failure removes it and leaves errno and the step. */
-bool writeTemporary (const juce::File& temporary, const juce::MemoryBlock& bytes, const char*& step)
-{
-    step = "create";
-    auto descriptor = open (pathOf (temporary), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-
-    if (descriptor < 0)
-        return false;
-
-    auto failed = [&] (const char* what, bool closed)
-    {
-        auto saved = errno;
-
-        if (! closed)
-            close (descriptor);
-
-        unlink (pathOf (temporary));
-        errno = saved;
-        step = what;
-        return false;
-    };
-
-    if (! writeWhole (descriptor, bytes))
-        return failed ("write", false);
-
-    // The file's bytes reach the disk before its name does, so a power cut leaves one whole version.
-    if (fsync (descriptor) != 0)
-        return failed ("fsync", false);
-
-    if (close (descriptor) != 0)
-        return failed ("close", true);
-
-    return true;
-}
 } // namespace
 
 juce::File getUserFolder()
@@ -209,11 +70,11 @@ bool replaceFileAtomically (const juce::File& target, const juce::MemoryBlock& b
     if (destination == juce::File())
         return saveFailed (target, "a link that leads round in circles or to a name that is not text");
 
-    struct stat info;
+    auto kind = kindOfName (destination, false);
 
-    if (lstat (pathOf (destination), &info) == 0 && ! S_ISREG (info.st_mode))
-        return saveFailed (target, S_ISDIR (info.st_mode) ? "a folder has that name"
-                                                          : "something that is not a file has that name");
+    if (kind == NameKind::folder || kind == NameKind::other)
+        return saveFailed (target, kind == NameKind::folder ? "a folder has that name"
+                                                            : "something that is not a file has that name");
 
     auto folder = destination.getParentDirectory();
 
@@ -225,14 +86,14 @@ bool replaceFileAtomically (const juce::File& target, const juce::MemoryBlock& b
     auto temporary = folder.getNonexistentChildFile ("." + destination.getFileName() + ".new", ".tmp", false);
     const char* step = "";
 
-    if (! writeTemporary (temporary, bytes, step))
+    if (! writeNewFileSynced (temporary, bytes, step))
         return systemCallFailed (target, step);
 
     // The rename replaces the file in one step; File::moveFileTo would delete it first.
     if (! renameReplacing (temporary, destination))
     {
         auto saved = errno;
-        unlink (pathOf (temporary));
+        temporary.deleteFile();
         errno = saved;
         return systemCallFailed (target, "rename");
     }

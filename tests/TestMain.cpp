@@ -5,6 +5,7 @@
 #include "engine/GameRandom.h"
 #include "engine/MessageLog.h"
 #include "records/CounterManager.h"
+#include "records/GameFolder.h"
 #include "records/UnsavedLevels.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
 namespace
@@ -21,6 +23,9 @@ class FreshHomeForEachTest : public testing::EmptyTestEventListener
 public:
     void OnTestStart (const testing::TestInfo&) override
     {
+#if JUCE_WINDOWS
+        freshUserFolderOnWindows();
+#else
         char pattern[] = "/tmp/vusko-test-XXXXXX";
 
         // Without a home of its own a test would read and write the real user's files.
@@ -32,6 +37,7 @@ public:
 
         // The framework takes the settings folder from here when it is set; it must follow HOME.
         unsetenv ("XDG_CONFIG_HOME");
+#endif
 
         GameRandom::setSeed (12345);
         MessageLog::getInstance().clear();
@@ -43,8 +49,12 @@ public:
     {
         GameRandom::clearScript();
 
-        auto folder = juce::File (juce::String (home));
+        removeWholly (juce::File (juce::String (home)));
+    }
 
+private:
+    static void removeWholly (const juce::File& folder)
+    {
         // A test may leave read-only folders behind; make them writable so they can go.
         for (auto& entry : juce::RangedDirectoryIterator (folder, true, "*", juce::File::findFilesAndDirectories))
             entry.getFile().setReadOnly (false, false);
@@ -53,7 +63,40 @@ public:
         folder.deleteRecursively();
     }
 
-private:
+#if JUCE_WINDOWS
+    /** Windows keeps the user folder in the system's application-data folder, which no variable
+        moves: it is emptied before each test instead, which only a wine folder made for the tests
+        may have done to it. HOME is a fresh folder as on Linux, for the tests' own files. */
+    void freshUserFolderOnWindows()
+    {
+        if (std::getenv ("VUSKO_TESTS_OWN_WINE_FOLDER") == nullptr)
+        {
+            std::cerr << "The tests empty the game's user folder: run them only in a wine folder of their own "
+                         "(packaging/windows/wine-unit-tests.sh)"
+                      << std::endl;
+            std::abort();
+        }
+
+        // A second copy of the game started by a test shares the first copy's folder. The game
+        // an earlier test claimed is let go first: Windows deletes no file that is open.
+        if (std::getenv ("VUSKO_SECOND_COPY") == nullptr)
+        {
+            GameFolder::getInstance().release (false);
+            removeWholly (
+                juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile (".Vusko"));
+        }
+
+        auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                          .getNonexistentChildFile ("vusko-test-", {}, false);
+
+        if (! folder.createDirectory())
+            std::abort();
+
+        home = folder.getFullPathName().toStdString();
+        _putenv_s ("HOME", home.c_str());
+    }
+#endif
+
     std::string home;
 };
 } // namespace
@@ -64,8 +107,10 @@ int main (int argc, char** argv)
 
     // No test shows a window. Without DISPLAY the framework would try ":0.0", where an
     // end-to-end test's X server may be running, and end this program when that server goes.
+#if ! JUCE_WINDOWS
     if (const char* display = std::getenv ("DISPLAY"); display == nullptr || *display == 0)
         setenv ("DISPLAY", ":65535", 1);
+#endif
 
     juce::ScopedJuceInitialiser_GUI framework;
 

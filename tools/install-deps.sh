@@ -14,7 +14,7 @@ for option in "$@"; do
     case "$option" in
         --package) packages="$packages lintian devscripts" ;;
         --windows) packages="$packages g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-libz-mingw-w64-dev wine wine64 nsis" ;;
+libz-mingw-w64-dev wine wine64 nsis googletest" ;;
         *) echo "install-deps.sh: unknown option $option (--package, --windows)" >&2; exit 2 ;;
     esac
 done

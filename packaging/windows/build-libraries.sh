@@ -2,7 +2,8 @@
 # Builds the libraries the Windows game needs beside the framework, libpng and libjpeg (for the
 # framework's images) and pugixml (for the files it reads), as static MinGW-w64 libraries from
 # Debian's own source packages (apt-get source), and installs them into a prefix of the
-# project's build folder. zlib comes ready made from Debian (libz-mingw-w64-dev).
+# project's build folder. zlib comes ready made from Debian (libz-mingw-w64-dev). GoogleTest,
+# for the unit tests under wine, comes from the sources of Debian's googletest package.
 #
 #   build-libraries.sh PREFIX [JOBS]
 #
@@ -25,6 +26,26 @@ fail()
 }
 
 [ -f /usr/x86_64-w64-mingw32/lib/libz.a ] || fail "libz-mingw-w64-dev is not installed (tools/install-deps.sh --windows)"
+
+# Each is built with CMake for MinGW, static only, without their programs and tests.
+build()
+{
+    local name=$1 source=$2
+    shift 2
+    cmake -S "$source" -B "$sources/build-$name" -G "Unix Makefiles" \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+        "$@" > "$sources/$name-configure.log" 2>&1 || fail "configuring $name failed: $(tail -n 30 "$sources/$name-configure.log")"
+    cmake --build "$sources/build-$name" -j "$jobs" > "$sources/$name-build.log" 2>&1 \
+        || fail "building $name failed: $(tail -n 30 "$sources/$name-build.log")"
+    cmake --install "$sources/build-$name" > "$sources/$name-install.log" 2>&1 || fail "installing $name failed"
+}
+
+# GoogleTest, for the unit tests under wine (never shipped): built from the sources Debian's
+# googletest package installs.
+if [ ! -f "$prefix/lib/libgtest.a" ]; then
+    [ -f /usr/src/googletest/CMakeLists.txt ] || fail "googletest is not installed (tools/install-deps.sh --windows)"
+    build googletest /usr/src/googletest -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON
+fi
 
 if [ -f "$prefix/lib/libpng16.a" ] && [ -f "$prefix/lib/libjpeg.a" ] && [ -f "$prefix/lib/libpugixml.a" ] \
     && [ -f "$prefix/include/jpegint.h" ] && [ -f "$prefix/licences/juce.txt" ]; then
@@ -55,19 +76,6 @@ fetch()
     (cd "$sources" && { apt-get source -qq "$1" || apt-get source -qq "$1/$release"; } > "$1.log" 2>&1) \
         || fail "apt-get source $1 failed: $(cat "$sources/$1.log")"
     find "$sources" -mindepth 1 -maxdepth 1 -type d -name "$2-*" | head -n 1
-}
-
-# Each is built with CMake for MinGW, static only, without their programs and tests.
-build()
-{
-    local name=$1 source=$2
-    shift 2
-    cmake -S "$source" -B "$sources/build-$name" -G "Unix Makefiles" \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-        "$@" > "$sources/$name-configure.log" 2>&1 || fail "configuring $name failed: $(tail -n 30 "$sources/$name-configure.log")"
-    cmake --build "$sources/build-$name" -j "$jobs" > "$sources/$name-build.log" 2>&1 \
-        || fail "building $name failed: $(tail -n 30 "$sources/$name-build.log")"
-    cmake --install "$sources/build-$name" > "$sources/$name-install.log" 2>&1 || fail "installing $name failed"
 }
 
 png=$(fetch libpng1.6 libpng1.6)

@@ -7,9 +7,12 @@
 #                                           pixel for pixel as resources/title.png
 #   wine-e2e.sh files VUSKO.EXE ARTEFACTS   a game played by keys; closed twice, the second
 #                                           closing replaces Keys.mappings and Window.settings
+#   wine-e2e.sh restart VUSKO.EXE ARTEFACTS a game left in play that plays differently at the
+#                                           next start: the program starts afresh as a new
+#                                           process of itself, which shows the title
 set -u
-mode=${1:?usage: wine-e2e.sh title|files VUSKO.EXE ARTEFACTS}
-exe=${2:?usage: wine-e2e.sh title|files VUSKO.EXE ARTEFACTS}
+mode=${1:?usage: wine-e2e.sh title|files|restart VUSKO.EXE ARTEFACTS}
+exe=${2:?usage: wine-e2e.sh title|files|restart VUSKO.EXE ARTEFACTS}
 source "$(dirname "$0")/../../tools/e2e/lib.sh"
 
 command -v wine > /dev/null || { echo "FAIL: wine is not installed (tools/install-deps.sh --windows)" >&2; exit 1; }
@@ -19,7 +22,7 @@ command -v wine > /dev/null || { echo "FAIL: wine is not installed (tools/instal
 launcher=$(mktemp "${TMPDIR:-/tmp}/vusko-wine-launcher.XXXXXX")
 printf '#!/bin/sh\nexec wine "%s"\n' "$exe" > "$launcher"
 chmod +x "$launcher"
-e2eBegin "wine-$mode" "$launcher" "${3:?usage: wine-e2e.sh title|files VUSKO.EXE ARTEFACTS}"
+e2eBegin "wine-$mode" "$launcher" "${3:?usage: wine-e2e.sh title|files|restart VUSKO.EXE ARTEFACTS}"
 mv "$launcher" "$work/launcher"
 game=$work/launcher
 
@@ -135,7 +138,72 @@ files)
     grep -q KEYMAPPINGS "$userFolder/Keys.mappings" || fail "Keys.mappings is not the keys' document: $(head -c 300 "$userFolder/Keys.mappings")"
     echo "PASS: a game under wine; Keys.mappings and Window.settings replaced at the second closing"
     ;;
+restart)
+    # First run: a game in play, left by closing the window; it waits for the next start.
+    startWineGame
+    press space
+    typeText "Wine"
+    press Return
+    settle 1.5
+    press space
+    settle 1.5
+    for key in h j k l; do
+        press "$key"
+        settle 0.4
+    done
+    # The application's quit (the game's own, alt+q, would end the game).
+    press ctrl+q
+    waitForWineExit 20 "ctrl+q"
+    recording=$(find "$userFolder/records" -name '*.recording' | head -n 1)
+    [ -n "$recording" ] || fail "the first closing left no recording in $userFolder/records"
+    compgen -G "$userFolder/games/*.waiting" > /dev/null || fail "no game waits after the first closing"
+
+    # Another seed: the game plays differently when it is played again.
+    perl -i -pe 's/^(seed -?\d*)(\d)$/$1 . ($2 eq "0" ? "1" : "0")/e' "$recording"
+    grep -q '^seed' "$recording" || fail "the recording has no seed line: $(head -c 300 "$recording")"
+
+    # Second run: the program that played it again ends by itself and a new one shows the title.
+    "$game" >> "$work/game.log" 2>&1 &
+    gamePid=$!
+    for _ in $(seq 1 600); do
+        gameIsRunning || break
+        sleep 0.1
+    done
+    gameIsRunning && fail "the program that played the game again was still running after 60 s"
+    wait "$gamePid" || fail "the program that played the game again ended with status $?"
+    gamePid=""
+    window=""
+    for _ in $(seq 1 300); do
+        window=$(xdotool search --onlyvisible --name '^Vusko$' 2>/dev/null | head -n 1)
+        [ -n "$window" ] && break
+        sleep 0.2
+    done
+    [ -n "$window" ] || fail "no new program showed its window within 60 s of the first one's end"
+    settle 2
+    learnWindow
+    gameX=$(((windowWidth - 800) / 2))
+    gameY=$((windowHeight - 600 - gameX))
+    focusGame
+    settle 2
+    shootGame wine-restart-title.png
+    cropOf "$artefacts/wine-restart-title.png" 0 0 800 512 "$work/shown.png"
+    cropOf "$sourceDir/resources/title.png" 0 0 800 512 "$work/expected.png"
+    countDiffering "$work/shown.png" "$work/expected.png"
+    [ "$differing" -eq 0 ] || fail "the fresh start does not show the title ($differing pixels differ; wine-restart-title.png)"
+    aside=$(find "$userFolder/records" -name '*.recording.out-of-step-*' | head -n 1)
+    [ -n "$aside" ] || fail "the recording that played differently was not kept aside: $(ls "$userFolder/records")"
+
+    # The fresh program closes as any other.
+    timeout 10 xdotool key --window "$window" --delay 120 ctrl+q || fail "xdotool could not press ctrl+q"
+    for _ in $(seq 1 200); do
+        xdotool search --onlyvisible --name '^Vusko$' > /dev/null 2>&1 || break
+        sleep 0.1
+    done
+    xdotool search --onlyvisible --name '^Vusko$' > /dev/null 2>&1 && fail "the fresh program still shows its window 20 s after ctrl+q"
+    timeout 60 wineserver --wait
+    echo "PASS: a game that plays differently under wine starts the program afresh as a new process, which shows the title"
+    ;;
 *)
-    fail "unknown mode $mode (title or files)"
+    fail "unknown mode $mode (title, files or restart)"
     ;;
 esac

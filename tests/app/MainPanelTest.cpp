@@ -61,12 +61,14 @@ TEST_F (PanelTest, ADepthInTheNameStartsDeeper)
     };
 
     for (auto c : { Case { "Bob Depth 12", 12 }, Case { "Depth12x3", 12 }, Case { "Depth", 0 }, Case { "Depth x", 0 },
-                    Case { "Mo Depth  7 and more", 7 }, Case { "Depth +3", 3 } })
+                    Case { "Mo Depth  7 and more", 7 }, Case { "Depth +3", 3 },
+                    // Another script's digit ends the number, on every system.
+                    Case { "Depth \u06635", 0 } })
     {
         SCOPED_TRACE (c.name);
         MainPanel fresh;
         AnswerOverlays answers;
-        answers.name (c.name);
+        answers.name (juce::String (juce::CharPointer_UTF8 (c.name)));
         fresh.setOverlayRunner (&answers);
         fresh.perform (showNextMessage);
 

@@ -8,6 +8,9 @@
 
 #include <csignal>
 
+// Windows sends a windowed program no signals, and the catcher does nothing there.
+#if ! JUCE_WINDOWS
+
 TEST (QuitSignals, EachSignalAsksOnceForTheQuitOnTheMessageThread)
 {
     for (int number : { SIGTERM, SIGHUP })
@@ -37,3 +40,5 @@ TEST (QuitSignals, EachSignalAsksOnceForTheQuitOnTheMessageThread)
         EXPECT_EQ (now.sa_handler, SIG_DFL);
     }
 }
+
+#endif

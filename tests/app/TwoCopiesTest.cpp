@@ -45,8 +45,9 @@ TEST (SecondCopy, Runs)
     if (part == nullptr)
         GTEST_SKIP() << "only run as a second copy of the game";
 
-    setenv ("HOME", getenv (homeVariable), 1);
+    // Copied before the environment changes, which may move the text (it does on Windows).
     juce::String what (part);
+    setenv ("HOME", getenv (homeVariable), 1);
 
     if (what == "new game")
     {

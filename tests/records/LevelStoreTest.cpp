@@ -14,7 +14,7 @@ juce::StringArray storedFiles()
     juce::StringArray names;
 
     for (auto& f : folder().findChildFiles (juce::File::findFilesAndDirectories, true, "*"))
-        names.add (f.getRelativePathFrom (folder()));
+        names.add (f.getRelativePathFrom (folder()).replaceCharacter ('\\', '/'));
 
     names.sort (false);
     return names;

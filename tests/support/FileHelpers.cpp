@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#if ! JUCE_WINDOWS
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 std::vector<unsigned char> readBytes (const juce::File& file)
 {
@@ -33,6 +35,18 @@ void writeText (const juce::File& file, const std::string& text)
 {
     writeBytes (file, std::vector<unsigned char> (text.begin(), text.end()));
 }
+
+#if JUCE_WINDOWS
+
+// Windows has no limit of a process's file sizes: the tests that need one are skipped there.
+ScopedFileSizeLimit::ScopedFileSizeLimit (long long) {}
+
+ScopedFileSizeLimit::~ScopedFileSizeLimit() {}
+
+// Windows has no permission bits that a user other than root would meet.
+void asOrdinaryUser (const std::function<void()>& f) { f(); }
+
+#else
 
 ScopedFileSizeLimit::ScopedFileSizeLimit (long long bytes)
 {
@@ -72,3 +86,5 @@ void asOrdinaryUser (const std::function<void()>& f)
     f();
     ASSERT_EQ (seteuid (0), 0);
 }
+
+#endif
