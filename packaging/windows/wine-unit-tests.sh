@@ -39,6 +39,10 @@ RecordedGameTest.TheGamesOwnFilesAreByteForByteAsWithoutRecording   games in hom
 PanelLeavesTheGameAloneTest.BesideTheGameEveryFrameMessageFileAndRecordingIsAsWithoutIt   games in homes of their own
 PanelLeavesTheGameAloneTest.OverTheMapEveryFrameMessageFileAndRecordingIsAsWithoutIt      games in homes of their own
 ContinueGameTest.ClosingAndContinuingPlaysAsOneRun               games in homes of their own
+NewGameTest.ANewGameInTheWindowIsTheGameOfAFreshlyStartedWindow  games in homes of their own
+NewGameTest.LookingAtTheHallInTheMiddleOfAGameChangesNothingInIt games in homes of their own
+NewGameTest.ThreeGamesInOneWindowLeaveThreeRecordsAndRecordingsThatReplayToTheirEnds   replays in homes of their own
+RecordedGameTest.TheLastPictureOfAGameThatEndedIsKeptBesideItsRecord   a replay in a home of its own
 "
 
 command -v wine > /dev/null || { echo "FAIL: wine is not installed (tools/install-deps.sh --windows)" >&2; exit 1; }
