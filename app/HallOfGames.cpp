@@ -65,8 +65,11 @@ juce::StringArray HallOfGames::getShownRows() const
 bool HallOfGames::keyPressed (const juce::KeyPress& key)
 {
     const auto code = key.getKeyCode();
+    notice = {};
 
-    if (recordShown)
+    if (key.getTextCharacter() == 'w')
+        watchSelected();
+    else if (recordShown)
     {
         if (code == juce::KeyPress::escapeKey || code == juce::KeyPress::returnKey)
             recordShown = false;
@@ -149,6 +152,14 @@ void HallOfGames::showRecord()
     recordShown = true;
 }
 
+void HallOfGames::watchSelected()
+{
+    if (shown().empty() || onWatch == nullptr)
+        return;
+
+    notice = onWatch (shown()[(size_t) selected]);
+}
+
 void HallOfGames::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colours::black);
@@ -169,6 +180,15 @@ void HallOfGames::paint (juce::Graphics& g)
         paintRecord (g);
     else
         paintList (g);
+
+    if (notice.isNotEmpty())
+    {
+        g.setColour (Palette::panelShadow);
+        g.fillRect (10, height - 58, width - 20, 24);
+        g.setColour (juce::Colours::black);
+        g.setFont (juce::Font (14.0f, juce::Font::bold));
+        g.drawText (notice, 16, height - 58, width - 32, 24, juce::Justification::centred, true);
+    }
 }
 
 void HallOfGames::paintList (juce::Graphics& g)
@@ -215,8 +235,8 @@ void HallOfGames::paintList (juce::Graphics& g)
             g.drawText (cells[c], columns[c].x, y, columns[c].width, rowHeight, columns[c].justification, true);
     }
 
-    g.drawText ("Up, Down: choose    Return: the record    s: by score or by date    Escape: back", 16, height - 30,
-                width - 32, 20, juce::Justification::centred, false);
+    g.drawText ("Up, Down: choose    Return: the record    w: watch    s: by score or by date    Escape: back", 16,
+                height - 30, width - 32, 20, juce::Justification::centred, false);
 }
 
 void HallOfGames::paintRecord (juce::Graphics& g)
@@ -237,6 +257,6 @@ void HallOfGames::paintRecord (juce::Graphics& g)
                            + juce::String (juce::jmin (recordLines.size(), firstLine + linesPerPage)) + " of "
                            + juce::String (recordLines.size()) + "    "
                      : juce::String();
-    g.drawText (where + "Up, Down, Page Up, Page Down: scroll    Escape: back to the list", 16, height - 30, width - 32,
-                20, juce::Justification::centred, false);
+    g.drawText (where + "Up, Down, Page Up, Page Down: scroll    w: watch    Escape: back to the list", 16, height - 30,
+                width - 32, 20, juce::Justification::centred, false);
 }

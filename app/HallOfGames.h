@@ -8,7 +8,8 @@
     date and time it began, the wanderer's name, how it ended, the score, the deepest level and
     the turns. s sorts it by score (the ten best are the high scores) and back by date; Return
     shows the chosen game's record, scrolled by the arrow and page keys, until Escape or Return
-    goes back to the list; Escape closes the hall.
+    goes back to the list; w, in the list or the record, watches the chosen game (onWatch);
+    Escape closes the hall.
 
     It lies over the whole window, outside the game: opening it changes nothing in the game, and
     it takes every key while it is open, so none reaches a game command behind it (the
@@ -32,6 +33,13 @@ public:
     int getFirstRecordLine() const { return firstLine; }
     const juce::StringArray& getRecordLines() const { return recordLines; }
 
+    /** Why the last w watched nothing, shown until the next key ("" when it watched). */
+    const juce::String& getNotice() const { return notice; }
+
+    /** Watches the game given (w) and comes back when the watch ends; returns why it could not
+        be watched, or "" when it was. */
+    std::function<juce::String (const PastGame& game)> onWatch;
+
     static constexpr int rowsPerPage = 24;
     static constexpr int linesPerPage = 30;
 
@@ -41,6 +49,7 @@ private:
     void moveSelection (int by);
     void scrollRecord (int by);
     void showRecord();
+    void watchSelected();
     void paintList (juce::Graphics& g);
     void paintRecord (juce::Graphics& g);
 
@@ -50,6 +59,7 @@ private:
     bool recordShown = false;
     juce::StringArray recordLines;
     int firstLine = 0;
+    juce::String notice;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HallOfGames)
 };

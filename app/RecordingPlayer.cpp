@@ -30,7 +30,26 @@ juce::String describe (const RecordingEntry& entry)
 }
 } // namespace
 
-RecordingPlayer::RecordingPlayer (const GameRecording& gameRecording) : recording (gameRecording) {}
+RecordingPlayer::RecordingPlayer (const GameRecording& gameRecording) : recording (gameRecording)
+{
+    for (auto& entry : recording.entries)
+        if (entry.kind == RecordingEntry::command)
+            ++commandsInRecording;
+}
+
+bool RecordingPlayer::playOneCommand()
+{
+    auto before = commandsPlayed;
+
+    while (commandsPlayed == before && step())
+    {
+    }
+
+    while (! isFinished() && ! nextIsCommand())
+        step();
+
+    return commandsPlayed > before;
+}
 
 bool RecordingPlayer::prepare()
 {
@@ -237,6 +256,9 @@ void RecordingPlayer::answerOverlay (juce::Component& overlay)
             auto pageBefore = inventory->getFirstShown();
             inventory->keyPressed (keyFor (entry.text));
 
+            if (onAnswer)
+                onAnswer (overlay, entry);
+
             // Space on a page that more follow turns it; every other key closes the rucksack.
             if (inventory->getFirstShown() == pageBefore)
                 return;
@@ -247,6 +269,10 @@ void RecordingPlayer::answerOverlay (juce::Component& overlay)
         if (entry.kind == RecordingEntry::name && nameScreen != nullptr)
         {
             nameScreen->getEditor().setText (entry.text, false);
+
+            if (onAnswer)
+                onAnswer (overlay, entry);
+
             nameScreen->textEditorReturnKeyPressed (nameScreen->getEditor());
             return;
         }

@@ -30,6 +30,16 @@ public:
     bool isFinished() const { return position >= recording.entries.size(); }
     bool nextIsCommand() const { return ! isFinished() && recording.entries[position].kind == RecordingEntry::command; }
 
+    /** Plays the next command and everything up to the one after it (its overlays' answers, its
+        ticks and paints); false when no command is left. */
+    bool playOneCommand();
+
+    /** How many commands the whole recording holds. */
+    int getCommandsInRecording() const { return commandsInRecording; }
+
+    /** The game being played again, once attached. */
+    MainPanel* getPanel() const { return panel; }
+
     /** The last frame painted, 800 x 600. */
     const juce::Image& getFrame() const { return frame; }
     int getFramesPainted() const { return framesPainted; }
@@ -57,6 +67,10 @@ public:
     std::function<void()> onFrame;
     std::function<void (int commandID)> onCommand;
 
+    /** Called when an open overlay has just been given its answer from the recording (a rucksack's
+        key, a name), while it is still shown over the game. */
+    std::function<void (juce::Component& overlay, const RecordingEntry& answer)> onAnswer;
+
     void run (juce::Component& panel, juce::Component& overlay) override;
 
 private:
@@ -76,6 +90,7 @@ private:
     int framesPainted = 0;
     int framesDrawn = 0;
     int commandsPlayed = 0;
+    int commandsInRecording = 0;
     juce::StringArray problems;
     bool outOfStep = false;
     bool drawing = true;

@@ -10,7 +10,16 @@
 #include "records/GameFolder.h"
 #include "records/UnsavedLevels.h"
 
-RunState::RunState()
+RunState::RunState() : RunState (Now {})
+{
+    // The engine is as hungry at every start of the program.
+    Coal::resetCoalNeededForTests();
+    coalNeeded = Coal::coalNeeded;
+}
+
+RunState RunState::ofNow() { return RunState (Now {}); }
+
+RunState::RunState (Now)
 {
     registerAllConstructors();
     auto& kinds = getItemConstructors();
@@ -20,7 +29,7 @@ RunState::RunState()
 
     rockMonsterAsleep = RockMonster::asleep;
     prizesLeft = Gravestone::prizesLeft;
-    Coal::resetCoalNeededForTests();
+    coalNeeded = Coal::coalNeeded;
 }
 
 void RunState::restore() const
@@ -32,7 +41,7 @@ void RunState::restore() const
 
     RockMonster::asleep = rockMonsterAsleep;
     Gravestone::prizesLeft = prizesLeft;
-    Coal::resetCoalNeededForTests();
+    Coal::coalNeeded = coalNeeded;
 }
 
 void RunState::startProcessAfresh() const

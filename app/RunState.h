@@ -5,12 +5,17 @@
 // same; restore() brings a test's process back to it, and a new game in the same window begins
 // from it (NewGame).
 
+#include "entities/items/Minerals.h"
+
 #include <vector>
 
 class RunState
 {
 public:
     RunState();
+
+    /** What the process holds now, in the middle of a game: a game set aside takes it along. */
+    static RunState ofNow();
 
     void restore() const;
 
@@ -20,7 +25,13 @@ public:
     void startProcessAfresh() const;
 
 private:
+    struct Now
+    {
+    };
+    explicit RunState (Now);
+
     std::vector<bool> known;
     bool rockMonsterAsleep = true;
     int prizesLeft = 1;
+    int coalNeeded = Coal::coalForTheEngine;
 };

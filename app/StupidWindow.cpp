@@ -6,6 +6,7 @@
 #include "app/HallOfGames.h"
 #include "app/MainPanel.h"
 #include "app/NewGame.h"
+#include "app/PastGameWatch.h"
 #include "app/ScaledGameView.h"
 #include "app/SetupKeys.h"
 #include "app/TitleNotice.h"
@@ -234,6 +235,7 @@ void StupidWindow::togglePastGames()
     // content, under the hall, and a new game would end the game the hall lies over).
     ApplicationKeys applicationKeys (commandManager, { WindowCommands::olderMessages, WindowCommands::newerMessages,
                                                        WindowCommands::showHelp, WindowCommands::newGame });
+    shown.onWatch = [this] (const PastGame& game) { return watchPastGame (game); };
     shown.addKeyListener (&applicationKeys);
     shown.setBounds (getContentComponent()->getBounds());
     addAndMakeVisible (shown);
@@ -244,6 +246,47 @@ void StupidWindow::togglePastGames()
 
     if (getContentComponent() != nullptr)
         getPanel().grabKeyboardFocus();
+}
+
+juce::String StupidWindow::watchPastGame (const PastGame& game)
+{
+    // The game in play neither ticks nor paints while another one plays in the process: both
+    // would change it, with the other game's random source, messages and counters.
+    auto& inPlay = getPanel();
+    const auto interval = inPlay.getTimerInterval();
+    inPlay.stopTimer();
+    getContentComponent()->setVisible (false);
+
+    juce::String whyNot;
+
+    if (auto watch = PastGameWatch::open (game, freshStart, whyNot))
+    {
+        auto& view = watch->getView();
+        // Only full screen and quit act over it; the other window commands would reach the game
+        // set aside.
+        auto leftToWatch = WindowCommands::all();
+        leftToWatch.removeFirstMatchingValue (WindowCommands::toggleFullScreen);
+        ApplicationKeys applicationKeys (commandManager, leftToWatch);
+        view.addKeyListener (&applicationKeys);
+        view.onStop = [&view] { view.exitModalState (0); };
+        const juce::ScopedValueSetter<juce::Component*> shown (watching, &view);
+        view.setBounds (getContentComponent()->getBounds());
+        addAndMakeVisible (view);
+        view.grabKeyboardFocus();
+        view.runModalLoop();
+        view.removeKeyListener (&applicationKeys);
+        removeChildComponent (&view);
+    }
+
+    getContentComponent()->setVisible (true);
+
+    if (interval > 0)
+        inPlay.startTimer (interval);
+
+    if (hall != nullptr)
+        hall->grabKeyboardFocus();
+
+    return whyNot;
 }
 
 void StupidWindow::attachSidePanel()
@@ -350,6 +393,10 @@ void StupidWindow::moved()
 void StupidWindow::resized()
 {
     juce::DialogWindow::resized();
+
+    if (watching != nullptr)
+        watching->setBounds (getContentComponent()->getBounds());
+
     keepInsideMinimum();
 }
 

@@ -8,6 +8,7 @@
 
 class GameRecorder;
 class HallOfGames;
+struct PastGame;
 class MainPanel;
 class ScaledGameView;
 class TitleNotice;
@@ -48,6 +49,10 @@ public:
         when it is open. Not over the game's own overlays, which are drawn over everything. */
     void togglePastGames();
 
+    /** Watches a kept game over the whole window until Escape, the game in play set aside
+        meanwhile; returns why it could not be watched, or "" once it was. */
+    juce::String watchPastGame (const PastGame& game);
+
     /** Fills the screen with the game, or goes back to the window's last size and place. */
     void setFullScreenMode (bool shouldFillScreen);
     bool isFullScreenMode() const;
@@ -82,5 +87,6 @@ private:
     juce::Rectangle<int> windowedBounds;
     WindowSettings panelChoices; // only the side panel's two choices are used
     std::unique_ptr<VBlankStandIn> vBlankStandIn;
-    HallOfGames* hall = nullptr; // while it is open
+    HallOfGames* hall = nullptr;         // while it is open
+    juce::Component* watching = nullptr; // while a past game is watched
 };

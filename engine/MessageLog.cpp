@@ -60,3 +60,22 @@ void MessageLog::clear()
     for (auto* listener : listeners)
         listener->logCleared();
 }
+
+MessageLog::Contents MessageLog::takeOut()
+{
+    Contents taken { std::move (pending), firstPending, std::move (history), lostHealth, std::move (listeners) };
+    pending.clear();
+    history.clear();
+    listeners.clear();
+    firstPending = lostHealth = 0;
+    return taken;
+}
+
+void MessageLog::putBack (Contents contents)
+{
+    pending = std::move (contents.pending);
+    firstPending = contents.firstPending;
+    history = std::move (contents.history);
+    lostHealth = contents.lostHealth;
+    listeners = std::move (contents.listeners);
+}

@@ -43,6 +43,23 @@ public:
     juce::StringArray getPending() const;
     const juce::StringArray& getHistory() const { return history; }
 
+    /** Everything the log holds, its listeners too: a game set aside while another one plays in
+        the process takes it along. */
+    struct Contents
+    {
+        juce::StringArray pending;
+        int firstPending = 0;
+        juce::StringArray history;
+        int lostHealth = 0;
+        juce::Array<Listener*> listeners;
+    };
+
+    /** Takes everything out, leaving the log as a fresh process has it, with no listener. */
+    Contents takeOut();
+
+    /** Puts back what takeOut took, in place of whatever the log holds now. */
+    void putBack (Contents contents);
+
 private:
     MessageLog() = default;
 

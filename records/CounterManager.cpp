@@ -176,3 +176,17 @@ void CounterManager::reset()
     counters.clear();
     readHighScore();
 }
+
+CounterManager::Contents CounterManager::takeOut()
+{
+    Contents taken { std::move (counters), highScore, highScoreName };
+    reset();
+    return taken;
+}
+
+void CounterManager::putBack (Contents contents)
+{
+    counters = std::move (contents.counters);
+    highScore = contents.highScore;
+    highScoreName = contents.highScoreName;
+}

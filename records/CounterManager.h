@@ -60,10 +60,29 @@ private:
 
     Counter& counterNamed (const juce::String& counterName);
 
-    std::map<juce::String, std::unique_ptr<Counter>, CodeUnitOrder> counters;
+    using Counters = std::map<juce::String, std::unique_ptr<Counter>, CodeUnitOrder>;
+
+    Counters counters;
     int highScore = 0;
     juce::String highScoreName;
 
+public:
+    /** Every counter with its listeners, and the high score as it was read: a game set aside while
+        another one plays in the process takes them along. */
+    struct Contents
+    {
+        Counters counters;
+        int highScore = 0;
+        juce::String highScoreName;
+    };
+
+    /** Takes everything out and reads the high score file again, as a fresh process does. */
+    Contents takeOut();
+
+    /** Puts back what takeOut took, in place of whatever the counters hold now. */
+    void putBack (Contents contents);
+
+private:
     JUCE_DECLARE_NON_COPYABLE (CounterManager)
 };
 

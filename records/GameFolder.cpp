@@ -218,3 +218,23 @@ void GameFolder::removeAbandoned (const juce::StringArray& kept)
         unlockFile (descriptor, lockFileOf (gameId), true);
     }
 }
+
+GameFolder::Claim GameFolder::takeOut()
+{
+    Claim taken { lockDescriptor, id, levelFolder, lentBones, playingAgain };
+    lockDescriptor = -1;
+    id = {};
+    levelFolder = lentBones = juce::File();
+    playingAgain = false;
+    return taken;
+}
+
+void GameFolder::putBack (Claim claim)
+{
+    jassert (! isClaimed());
+    lockDescriptor = claim.lockDescriptor;
+    id = claim.id;
+    levelFolder = claim.levelFolder;
+    lentBones = claim.lentBones;
+    playingAgain = claim.playingAgain;
+}

@@ -84,6 +84,23 @@ public:
     /** Whether a text may be a game's id: a plain name, as claimNew makes them. */
     static bool isGameId (const juce::String& text);
 
+    /** The running game's claim, taken out while another game plays in the process: its lock
+        stays held all the while, so no other copy can take the game meanwhile. */
+    struct Claim
+    {
+        int lockDescriptor = -1;
+        juce::String id;
+        juce::File levelFolder, lentBones;
+        bool playingAgain = false;
+    };
+
+    /** Takes the claim out, leaving no game claimed (the level files then live in the user
+        folder, as for a game played without a window). */
+    Claim takeOut();
+
+    /** Puts back the claim takeOut took; nothing may be claimed meanwhile. */
+    void putBack (Claim claim);
+
 private:
     GameFolder() = default;
 

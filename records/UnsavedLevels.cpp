@@ -36,3 +36,9 @@ void UnsavedLevels::forgetGame()
     documents.clear();
     staleFiles.clear();
 }
+
+void UnsavedLevels::swapWith (UnsavedLevels& other) noexcept
+{
+    std::swap (documents, other.documents);
+    std::swap (staleFiles, other.staleFiles);
+}

@@ -26,6 +26,10 @@ public:
     /** Forgets everything: a new game begins. */
     void forgetGame();
 
+    /** Moves everything into the other, leaving this as it was: a game set aside while another
+        one plays in the process takes its unsaved levels along, and gets them back the same way. */
+    void swapWith (UnsavedLevels& other) noexcept;
+
 private:
     std::map<int, juce::MemoryBlock> documents;
     std::set<juce::String> staleFiles;

@@ -46,11 +46,23 @@ bool systemCallFailed (const juce::File& target, const char* step, const char* o
     return saveFailed (target, juce::String (step) + ": " + juce::String (std::strerror (errno)), outcome);
 }
 
+juce::File& standInFolder()
+{
+    static juce::File folder;
+    return folder;
+}
 } // namespace
+
+UserFolderStandIn::UserFolderStandIn (const juce::File& folder) : previous (standInFolder())
+{
+    standInFolder() = folder;
+}
+
+UserFolderStandIn::~UserFolderStandIn() { standInFolder() = previous; }
 
 juce::File getUserFolder()
 {
-    auto folder = settingsFolder().getChildFile (".Vusko");
+    auto folder = standInFolder() != juce::File() ? standInFolder() : settingsFolder().getChildFile (".Vusko");
 
     if (! folder.isDirectory())
         folder.createDirectory();

@@ -6,6 +6,20 @@
     Every file the game keeps lives directly in it. */
 juce::File getUserFolder();
 
+/** While one lives, the game's folder is another one: a kept game watched again plays in a folder
+    of its own and leaves the player's files alone. They nest. */
+class UserFolderStandIn
+{
+public:
+    explicit UserFolderStandIn (const juce::File& folder);
+    ~UserFolderStandIn();
+
+private:
+    juce::File previous;
+
+    JUCE_DECLARE_NON_COPYABLE (UserFolderStandIn)
+};
+
 /** userFolder / "Keys.mappings". */
 juce::File getKeyMappingsFile();
 

@@ -49,8 +49,11 @@ Options:
                     folder of the game's folder) instead of a script: the same seed, clock,
                     keys, commands, answers, ticks and paints. The output is the same as a
                     script's; at the end the replay says whether the game ended as recorded.
-  --watch           With --recording: shows the replay in a window. Space pauses, + and -
-                    change the speed, q stops (and closes the window at the end).
+  --watch           With --recording: shows the replay in a window, as the game's hall of
+                    past games does. Space pauses, + and - change the speed, Right plays
+                    one command, Down plays on to the next level, q stops: before the end
+                    without playing the rest or printing the summary, at the end closing
+                    the window before the summary.
   --speed N         With --watch: commands a second (default 4).
   --home DIR        Runs the game with HOME=DIR and keeps what it writes there. Without it,
                     the game's folder ($HOME/.config/.Vusko: key mappings, high score, level
@@ -516,10 +519,14 @@ int playRecording (const juce::String& path, const std::string& homePath, const 
             waiting = nameOfCommand (id);
         };
 
-        if (watch)
+        // Stopped before the end, the watcher has seen what it wanted: the rest is not played.
+        if (watch && ! ReplayWindow (player, speed).runUntilStopped())
         {
-            ReplayWindow window (player, speed);
-            window.runUntilStopped();
+            std::cout << "Stopped at command " << player.getCommandsPlayed() << " of "
+                      << player.getCommandsInRecording() << "." << std::endl;
+            panel.setOverlayRunner (nullptr);
+            juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+            return result;
         }
 
         // Whatever the window did not show is played at once: the verdict needs the whole game.

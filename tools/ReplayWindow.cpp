@@ -1,47 +1,23 @@
 #include "tools/ReplayWindow.h"
 
-class ReplayWindow::FrameView final : public juce::Component
-{
-public:
-    explicit FrameView (const juce::Image& shown) : frame (shown) { setSize (800, 600); }
-
-    void paint (juce::Graphics& g) override { g.drawImageAt (frame, 0, 0); }
-
-private:
-    const juce::Image& frame;
-};
-
 ReplayWindow::ReplayWindow (RecordingPlayer& recordingPlayer, double speed)
     : juce::DocumentWindow ("Vusko replay", juce::Colours::black, juce::DocumentWindow::closeButton),
-      player (recordingPlayer),
-      commandsPerSecond (juce::jlimit (0.25, 1000.0, speed))
+      player (recordingPlayer)
 {
-    view = new FrameView (player.getFrame());
-    setContentOwned (view, true);
+    watch = new RecordingWatch (player, speed);
+    watch->onStop = [this] { stop(); };
+    watch->onChange = [this] (const juce::String& stripText) { setName ("Vusko replay - " + stripText); };
+    watch->setSize (800, 600 + RecordingWatch::stripHeightFor (600));
+    setContentOwned (watch, true);
     setUsingNativeTitleBar (true);
-    centreWithSize (800, 600);
+    setResizable (true, false);
+    centreWithSize (getWidth(), getHeight());
     setVisible (true);
     setWantsKeyboardFocus (true);
-    grabKeyboardFocus();
-
-    auto printing = player.onFrame;
-    player.onFrame = [this, printing]
-    {
-        if (printing)
-            printing();
-
-        view->repaint();
-    };
-    shownBefore = printing;
-    updateTitle();
-    startTimer ((int) (1000.0 / commandsPerSecond));
+    watch->grabKeyboardFocus();
 }
 
-ReplayWindow::~ReplayWindow()
-{
-    stopTimer();
-    player.onFrame = shownBefore;
-}
+ReplayWindow::~ReplayWindow() { clearContentComponent(); }
 
 bool ReplayWindow::runUntilStopped()
 {
@@ -51,64 +27,7 @@ bool ReplayWindow::runUntilStopped()
 
 void ReplayWindow::closeButtonPressed() { stop(); }
 
-bool ReplayWindow::keyPressed (const juce::KeyPress& key)
-{
-    auto c = key.getTextCharacter();
-
-    if (key == juce::KeyPress::spaceKey)
-        paused = ! paused;
-    else if (c == '+' || c == '=')
-        commandsPerSecond = juce::jmin (1000.0, commandsPerSecond * 2.0);
-    else if (c == '-')
-        commandsPerSecond = juce::jmax (0.25, commandsPerSecond / 2.0);
-    else if (c == 'q' || c == 'Q' || key == juce::KeyPress::escapeKey)
-        stop();
-    else
-        return false;
-
-    if (! stopped)
-    {
-        startTimer ((int) (1000.0 / commandsPerSecond));
-        updateTitle();
-    }
-
-    return true;
-}
-
-void ReplayWindow::timerCallback()
-{
-    if (! paused && ! player.isFinished())
-    {
-        playOneCommand();
-        updateTitle();
-    }
-}
-
-void ReplayWindow::playOneCommand()
-{
-    // One command and everything up to the next: its overlays' answers, its ticks and paints.
-    auto before = player.getCommandsPlayed();
-
-    while (player.step())
-        if (player.getCommandsPlayed() > before)
-            break;
-
-    while (! player.isFinished() && ! player.nextIsCommand())
-        player.step();
-}
-
-void ReplayWindow::updateTitle()
-{
-    juce::String title ("Vusko replay - command " + juce::String (player.getCommandsPlayed()) + " - "
-                        + juce::String (commandsPerSecond, 2) + " a second");
-
-    if (player.isFinished())
-        title << " - the end (q closes)";
-    else if (paused)
-        title << " - paused (space goes on)";
-
-    setName (title);
-}
+bool ReplayWindow::keyPressed (const juce::KeyPress& key) { return watch->keyPressed (key); }
 
 void ReplayWindow::stop()
 {
@@ -116,6 +35,5 @@ void ReplayWindow::stop()
         return;
 
     stopped = true;
-    stopTimer();
     juce::MessageManager::getInstance()->stopDispatchLoop();
 }

@@ -43,6 +43,8 @@ NewGameTest.ANewGameInTheWindowIsTheGameOfAFreshlyStartedWindow  games in homes 
 NewGameTest.LookingAtTheHallInTheMiddleOfAGameChangesNothingInIt games in homes of their own
 NewGameTest.ThreeGamesInOneWindowLeaveThreeRecordsAndRecordingsThatReplayToTheirEnds   replays in homes of their own
 RecordedGameTest.TheLastPictureOfAGameThatEndedIsKeptBesideItsRecord   a replay in a home of its own
+PastGameWatchTest.WatchingKeptGamesInTheMiddleOfAGameChangesNothingInIt   games in homes of their own
+PastGameWatchTest.AGameWithoutARecordingOrWithADamagedOneIsNotWatchedAndTheHallSaysWhy   a game in a home of its own
 "
 
 command -v wine > /dev/null || { echo "FAIL: wine is not installed (tools/install-deps.sh --windows)" >&2; exit 1; }

@@ -85,8 +85,36 @@ shootChanged play-again-6-record.png play-again-5-hall-by-score.png "Return does
 press j j period
 press Escape
 settle 0.5
+
+# w watches Mort's game (the second in the list by date) over the window: Down jumps to the
+# next level and then on to the end, which shows the replay tool's last frame of it.
+press s
+press Down
+settle 0.5
+shoot play-again-7-hall-mort.png
+press w
+shootChanged play-again-8-watch.png play-again-7-hall-mort.png "w does not watch the chosen game"
+replayFrame "$work/mort-end.png" --recording "$(ls "$records"/*.recording | head -n 1)"
+# Where the watch shows the game in an 800 x 600 window: the largest 4:3 above its strip.
+strip=$(( 600 / 24 > 20 ? 600 / 24 : 20 ))
+unit=$(( 800 / 4 < (600 - strip) / 3 ? 800 / 4 : (600 - strip) / 3 ))
+watchedArea="$((4 * unit))x$((3 * unit))+$(( (800 - 4 * unit) / 2 ))+$(( (600 - strip - 3 * unit) / 2 ))"
+convert "$work/mort-end.png" -resize "${watchedArea%%+*}!" "$work/mort-end-shown.png"
+atEnd=""
+for _ in $(seq 1 6); do
+    press Down
+    settle 1
+    shoot play-again-9-watched-end.png
+    convert "$artefacts/play-again-9-watched-end.png" -crop "$watchedArea" +repage "$work/watched-end.png"
+    countDiffering "$work/watched-end.png" "$work/mort-end-shown.png" 12
+    [ "$differing" -lt 4000 ] && { atEnd=yes; break; }
+done
+[ -n "$atEnd" ] || fail "Down does not play Mort's game to its end in the watch ($differing pixels differ from its last frame)"
+note "w in the hall watches Mort's game to its end"
 press Escape
-shootMatching play-again-7-back.png "$artefacts/play-again-3-second-game.png" \
+shootMatching play-again-10-hall-again.png "$artefacts/play-again-7-hall-mort.png" "Escape does not leave the watch for the hall"
+press Escape
+shootMatching play-again-11-back.png "$artefacts/play-again-3-second-game.png" \
     "closing the hall does not show the game as it was (did a key reach it?)"
 note "F2 shows the hall over the game, and Escape leaves the game as it was"
 press alt+q

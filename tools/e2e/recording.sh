@@ -138,7 +138,7 @@ done
 
 ended=""
 for _ in $(seq 1 300); do
-    xdotool getwindowname "$watchWindow" 2>/dev/null | grep -q "the end" && { ended=yes; break; }
+    xdotool getwindowname "$watchWindow" 2>/dev/null | grep -q "The end" && { ended=yes; break; }
     sleep 0.1
 done
 [ -n "$ended" ] || fail "the watching replay did not reach the end: $(xdotool getwindowname "$watchWindow")"
@@ -149,5 +149,33 @@ for _ in $(seq 1 100); do kill -0 "$watchPid" 2>/dev/null || break; sleep 0.1; d
 kill -0 "$watchPid" 2>/dev/null && fail "q did not close the watching replay"
 wait "$watchPid" || fail "the watched replay did not end as recorded: $(cat "$work/watch.err")"
 grep -q "^The replay ends as the recorded game did\.$" "$work/watch.out" || fail "no verdict from the watched replay"
+
+# q before the end: the replay stops where it is, without playing the rest or printing the
+# summary. Right plays one command and pauses.
+"$replay" --recording "$recording" --watch --speed 0.25 > "$work/watch-q.out" 2> "$work/watch-q.err" &
+watchPid=$!
+watchWindow=""
+for _ in $(seq 1 150); do
+    kill -0 "$watchPid" 2>/dev/null || fail "the second watching replay ended before its window showed: $(cat "$work/watch-q.err")"
+    watchWindow=$(xdotool search --onlyvisible --name '^Vusko replay' 2>/dev/null | head -n 1)
+    [ -n "$watchWindow" ] && break
+    sleep 0.2
+done
+[ -n "$watchWindow" ] || fail "no window of the second watching replay"
+xdotool windowfocus --sync "$watchWindow"
+xdotool key --delay 200 Right Right
+paused=""
+for _ in $(seq 1 50); do
+    xdotool getwindowname "$watchWindow" 2>/dev/null | grep -q "^Vusko replay - Command [0-9]* of [0-9]* .*Paused" && { paused=yes; break; }
+    sleep 0.1
+done
+[ -n "$paused" ] || fail "Right does not pause the watching replay on a command: $(xdotool getwindowname "$watchWindow")"
+xdotool key --delay 120 q
+for _ in $(seq 1 100); do kill -0 "$watchPid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$watchPid" 2>/dev/null && fail "q did not stop the watching replay"
+wait "$watchPid" || fail "the replay stopped by q failed: $(cat "$work/watch-q.err")"
+grep -q "^Stopped at command [0-9]* of [0-9]*\.$" "$work/watch-q.out" || fail "the replay stopped by q does not say where: $(cat "$work/watch-q.out")"
+grep -q "Mode:\|^The replay ends" "$work/watch-q.out" && fail "the replay stopped by q printed the summary: $(cat "$work/watch-q.out")"
+note "q stops a watching replay before its end without the summary"
 
 echo "PASS: the game's record and recording were kept, and the recording replays to the same end headless and in a window; files in $artefacts"
