@@ -14,7 +14,7 @@ juce::String speedText (double commandsPerSecond)
     return number + (commandsPerSecond == 1.0 ? " command a second" : " commands a second");
 }
 
-const char* const keysText = "Space pause   +/- speed   Right step   Down next level   Esc back";
+const char* const keysText = "Space pause  +/- speed  Right step  Down level  Esc back";
 } // namespace
 
 RecordingWatch::RecordingWatch (RecordingPlayer& recordingPlayer, double speed)
@@ -245,7 +245,7 @@ void RecordingWatch::paint (juce::Graphics& g)
     g.fillRect (strip.withWidth (strip.getWidth() * juce::jmin (total, player.getCommandsPlayed()) / total));
 
     g.setColour (juce::Colours::black);
-    g.setFont (juce::Font ((float) stripHeight * 0.6f));
+    g.setFont (juce::Font ((float) stripHeight * 0.55f));
     auto texts = strip.reduced (stripHeight / 3, 0);
     auto info = getStripText();
     auto infoWidth = g.getCurrentFont().getStringWidth (info);
