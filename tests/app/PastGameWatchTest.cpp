@@ -36,21 +36,6 @@ juce::String endStateOf (const PastGame& game)
     juce::String error;
     return GameRecording::read (game.recording, recording, error) ? recording.endState : error;
 }
-
-int differingPixels (const juce::Image& a, const juce::Image& b)
-{
-    if (a.getBounds() != b.getBounds())
-        return -1;
-
-    int count = 0;
-
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (a.getPixelAt (x, y).getARGB() != b.getPixelAt (x, y).getARGB())
-                ++count;
-
-    return count;
-}
 } // namespace
 
 class PastGameWatchTest : public WindowGamesTest
@@ -194,10 +179,29 @@ TEST_F (PastGameWatchTest, AGameWithoutARecordingOrWithADamagedOneIsNotWatchedAn
 }
 
 #ifdef VUSKO_REPLAY_BINARY
+namespace
+{
+int differingPixels (const juce::Image& a, const juce::Image& b)
+{
+    if (a.getBounds() != b.getBounds())
+        return -1;
+
+    int count = 0;
+
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (a.getPixelAt (x, y).getARGB() != b.getPixelAt (x, y).getARGB())
+                ++count;
+
+    return count;
+}
+} // namespace
+
 TEST_F (PastGameWatchTest, TheWatchShowsTheReplayToolsFramesWithEveryAnswerOfTheRucksackBetween)
 {
     auto window = windowAfterADeath ("frames");
     playAndQuit (*window, "Pat");
+    window->close(); // its recording written to its end, as the window does
     PastGame pat;
 
     for (auto& game : keptGames (*window))
@@ -211,8 +215,8 @@ TEST_F (PastGameWatchTest, TheWatchShowsTheReplayToolsFramesWithEveryAnswerOfThe
     juce::ChildProcess tool;
     ASSERT_TRUE (tool.start (juce::StringArray { VUSKO_REPLAY_BINARY, "--recording", pat.recording.getFullPathName(),
                                                  "--frames", frames.getFullPathName() }));
-    tool.readAllProcessOutput();
-    ASSERT_EQ (tool.getExitCode(), 0u);
+    auto output = tool.readAllProcessOutput();
+    ASSERT_EQ (tool.getExitCode(), 0u) << output;
 
     juce::String whyNot;
     auto pastGame = PastGameWatch::open (pat, window->freshStart, whyNot);
