@@ -1,6 +1,7 @@
 // Every picture the game loads: there, of its size, not blank, on the palette; the looks that
 // kinds share are shared, every other kind looks like itself, and no built-in picture is unused.
 
+#include "entities/Catalogues.h"
 #include "entities/Registries.h"
 #include "entities/items/Clothing.h"
 #include "entities/items/Guns.h"
@@ -159,7 +160,7 @@ TEST (Pictures, TheChecksFindWhatIsWrongWithAPicture)
 TEST (Pictures, EveryItemKindHasBothLooksAsTiles)
 {
     AllKinds kinds;
-    EXPECT_EQ (kinds.items.size(), 88u);
+    EXPECT_EQ (kinds.items.size(), itemCatalogueEntries().size());
 
     for (auto& item : kinds.items)
     {
@@ -171,8 +172,8 @@ TEST (Pictures, EveryItemKindHasBothLooksAsTiles)
 TEST (Pictures, EveryCreatureAndSceneryKindHasATile)
 {
     AllKinds kinds;
-    EXPECT_EQ (kinds.monsters.size(), 42u);
-    EXPECT_EQ (kinds.scenery.size(), 4u);
+    EXPECT_EQ (kinds.monsters.size(), monsterCatalogueEntries().size());
+    EXPECT_EQ (kinds.scenery.size(), sceneryCatalogueEntries().size());
 
     for (auto& monster : kinds.monsters)
         expectTile (monster->getImage(), monster->name);

@@ -3,6 +3,7 @@
 #include "engine/GameEngine.h"
 #include "engine/GameRandom.h"
 #include "engine/MessageLog.h"
+#include "entities/Catalogues.h"
 #include "entities/Registries.h"
 #include "entities/scenery/Bush.h"
 #include "entities/scenery/Gravestone.h"
@@ -47,7 +48,48 @@ protected:
 
     GameEngine engine;
 };
+
+struct SceneryRow
+{
+    const char* name;
+    float rarity;
+};
+
+// In the order the scenery registry lists them.
+const SceneryRow catalogue[] = {
+    { "Bush", 0.5f },
+    { "Gravestone", 0.5f },
+    { "Hole", 0.5f },
+    { "Sign", 0.5f },
+};
 } // namespace
+
+std::vector<CatalogueEntry> sceneryCatalogueEntries()
+{
+    std::vector<CatalogueEntry> entries;
+
+    for (auto& row : catalogue)
+        entries.push_back ({ row.name, true });
+
+    return entries;
+}
+
+TEST_F (SceneryTest, EveryKindIsRegisteredInOrderWithItsRarity)
+{
+    auto& kinds = getSceneryConstructors();
+    ASSERT_EQ (kinds.size(), (int) std::size (catalogue));
+
+    for (int i = 0; i < kinds.size(); ++i)
+    {
+        SCOPED_TRACE (catalogue[i].name);
+        EXPECT_EQ (kinds[i].getName(), catalogue[i].name);
+        EXPECT_EQ (kinds[i].getRarity(), catalogue[i].rarity);
+
+        std::unique_ptr<Scenery> made (kinds[i].create());
+        EXPECT_EQ (made->name, catalogue[i].name);
+        EXPECT_EQ (made->rarity, catalogue[i].rarity);
+    }
+}
 
 TEST_F (SceneryTest, ABushIsPickedUntilItIsBare)
 {
