@@ -55,7 +55,7 @@ std::unique_ptr<Monster> machine (int)
 constexpr bool coinToss = true, always = false;
 
 // clang-format off
-const std::array<LevelTheme, 5> themes { {
+const std::vector<LevelTheme> themes {
     { Normal,
       nullptr, nullptr,
       nullptr, 0, always,
@@ -81,7 +81,7 @@ const std::array<LevelTheme, 5> themes { {
       "Picked Up", 30, coinToss,
       "wall_industrial.png", "floor_industrial.png", "player_open.png", "player_closed.png",
       machine, nullptr },
-} };
+};
 // clang-format on
 } // namespace
 
@@ -94,4 +94,4 @@ const LevelTheme& LevelTheme::of (int type)
     return themes[0];
 }
 
-const std::array<LevelTheme, 5>& LevelTheme::all() { return themes; }
+const std::vector<LevelTheme>& LevelTheme::all() { return themes; }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <memory>
+#include <vector>
 
 class Monster;
 
@@ -34,5 +34,6 @@ struct LevelTheme
     /** The row of a type; any type without one reads as the ordinary theme. */
     static const LevelTheme& of (int type);
 
-    static const std::array<LevelTheme, 5>& all();
+    /** Every row, in the order of the types: the row of type t is all()[t]. */
+    static const std::vector<LevelTheme>& all();
 };
