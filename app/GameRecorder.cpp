@@ -186,7 +186,7 @@ void GameRecorder::commandFinished (int)
     ++commandsSinceCheck;
 
     if (stream != nullptr && ! recordWritten && (panel->getEngine().gameOver || panel->hasQuit()))
-        writeRecord (! panel->getEngine().gameOver);
+        writeRecord (panel->getEngine().gameOver ? Quit::no : Quit::yes);
 
     writeCheckWhenDue();
     followWaiting();
@@ -428,7 +428,7 @@ void GameRecorder::startFile()
     keepNewest (folder, "*.recording", filesKept, recordingFile);
 }
 
-void GameRecorder::writeRecord (bool quit)
+void GameRecorder::writeRecord (Quit quit)
 {
     recordWritten = true;
     auto& engine = panel->getEngine();
@@ -496,7 +496,7 @@ void GameRecorder::finish()
         endRun();
 
         if (! recordWritten)
-            writeRecord (true);
+            writeRecord (Quit::yes);
 
         writeLine ("end " + stateOf (*panel));
         flushFiles();

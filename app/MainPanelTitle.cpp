@@ -46,7 +46,7 @@ void MainPanel::performOnTitle (int c)
         case thing:
             titleShown = false;
             tutorialShown = true;
-            engine.startTutorial (true);
+            engine.startTutorial();
             repaint();
             break;
 

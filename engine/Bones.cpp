@@ -6,12 +6,10 @@ void GameEngine::writeBones()
     // The dead wanderer's belongings stay on the cell where it fell.
     while (auto* item = player.inventory.getFirst())
     {
-        item->x = player.x;
-        item->y = player.y;
-        level.items.add (item);
+        level.place (item, player.x, player.y);
         player.removeItem (item);
     }
 
     level.memory.fill (Blank);
-    LevelStore().saveLevel (level, levelNumber, true);
+    LevelStore().saveLevel (level, levelNumber, Bones::yes);
 }

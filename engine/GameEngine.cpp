@@ -47,7 +47,7 @@ GameEngine::~GameEngine()
 
 void GameEngine::runMonsterTurns()
 {
-    if (levelNumber == 50)
+    if (levelNumber == engineRoomLevel)
         return;
 
     crowd.start (level.monsters);
@@ -87,7 +87,7 @@ void GameEngine::runMonsterTurns()
         }
         else
         {
-            killMonsterInPass (i);
+            killMonster (level.monsters[i], Killer::monsterPass);
         }
     }
 
@@ -106,21 +106,29 @@ void GameEngine::runMonsterTurns()
     spawnWanderingMonster();
 }
 
-void GameEngine::killMonsterInPass (int index)
+void GameEngine::killMonster (Monster* monster, Killer killer)
 {
-    auto* monster = level.monsters[index];
+    auto byWanderer = killer == Killer::wanderer;
     post ("The " + monster->name + " was killed.");
     player.gainExperience (monster->maxHealth);
+
+    // The counters' order is kept: listeners of these counters draw from the random source.
+    if (byWanderer)
+        count ("Total Monsters killed");
+
     monster->onDeath (*this);
-    crowd.leave (*monster);
+
+    if (! byWanderer)
+        crowd.leave (*monster);
+
     level.monsters.removeObject (monster, false);
+    count (byWanderer ? "Killed " + monster->name : juce::String ("Monster Died"));
     delete monster;
-    count ("Monster Died");
 }
 
 void GameEngine::spawnWanderingMonster()
 {
-    if (tutorial || levelNumber == 49 || level.monsters.size() >= 20)
+    if (tutorial || levelNumber == vaultLevel || level.monsters.size() >= 20)
         return;
 
     auto& theme = LevelTheme::of (level.map.type);
@@ -137,9 +145,7 @@ void GameEngine::spawnWanderingMonster()
     if (monster == nullptr)
         return;
 
-    monster->x = cell.x;
-    monster->y = cell.y;
-    level.monsters.add (monster.release());
+    level.place (std::move (monster), cell.x, cell.y);
     count ("Monster Born");
 }
 
@@ -199,9 +205,7 @@ void GameEngine::addFloorItem (Item* item)
 
 void GameEngine::addMonster (Monster* monster, int x, int y)
 {
-    monster->x = x;
-    monster->y = y;
-    level.monsters.add (monster);
+    level.place (monster, x, y);
     crowd.arrive (*monster);
     post ("A " + monster->name + " has appeared!");
     count ("Monster Born");

@@ -31,7 +31,8 @@ public:
     void goDownstairs();
     void goUpstairs();
     void jumpDown (int n);
-    void startTutorial (bool flag);
+    /** Makes the first tutorial room the level and marks the game a tutorial. */
+    void startTutorial();
     void makeTutorialLevelTwo();
     void spawnItems();
     void spawnMonsters();
@@ -44,6 +45,11 @@ public:
     /** The most actions one creature takes in one monster pass. Creatures of a normal game take
         a handful; only a cost halved to nothing by goo, over and over, gets near it. */
     static constexpr int maxActionsPerPass = 256;
+
+    /** The special levels: the vault guarded by rock monsters, and the Planetary Engine's room at
+        the bottom, where nothing else moves. */
+    static constexpr int vaultLevel = 49;
+    static constexpr int engineRoomLevel = 50;
 
     void addFloorItem (Item* item);
     void addMonster (Monster* monster, int x, int y);
@@ -75,7 +81,17 @@ public:
 private:
     CellCrowd crowd; // during a monster pass, the creatures on each cell
 
-    void killMonsterInPass (int index);
+    /** Who killed a creature: the wanderer's blow, or anything in the monsters' half of the turn
+        (the pass finds it without health). The wanderer's kills are counted by the creature's name. */
+    enum class Killer
+    {
+        wanderer,
+        monsterPass
+    };
+
+    /** Says the creature was killed, gives the wanderer its experience, lets it do what it does at
+        its death, and removes it from the level. */
+    void killMonster (Monster* monster, Killer killer);
     void spawnWanderingMonster();
     bool isSpawnCell (juce::Point<int> cell) const;
     bool isAwayFromStairs (juce::Point<int> cell) const;
@@ -84,7 +100,6 @@ private:
     void useUp (Item* item, const char* counterName);
     void postArrivalNotes();
     void attack (Monster& target);
-    void monsterKilledByPlayer (Monster* target);
 
     void clearLevel();
     void enterNewOrdinaryLevel();

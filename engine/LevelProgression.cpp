@@ -32,7 +32,7 @@ void GameEngine::goDownstairs()
     }
 
     LevelStore store;
-    store.saveLevel (level, levelNumber, false);
+    store.saveLevel (level, levelNumber, Bones::no);
     clearLevel();
     ++levelNumber;
 
@@ -44,9 +44,9 @@ void GameEngine::goDownstairs()
         return;
     }
 
-    if (levelNumber == 50)
+    if (levelNumber == engineRoomLevel)
         enterEngineRoom();
-    else if (levelNumber == 49)
+    else if (levelNumber == vaultLevel)
         enterVault();
     else
         enterNewOrdinaryLevel();
@@ -74,7 +74,7 @@ void GameEngine::goUpstairs()
     }
 
     LevelStore store;
-    store.saveLevel (level, levelNumber, false);
+    store.saveLevel (level, levelNumber, Bones::no);
     clearLevel();
     --levelNumber;
     store.loadLevel (levelNumber, level);
@@ -145,9 +145,7 @@ void GameEngine::enterVault()
             {
                 if (auto item = createByName (getItemConstructors(), treasures[kind]))
                 {
-                    item->x = column;
-                    item->y = row;
-                    level.items.add (item.release());
+                    level.place (std::move (item), column, row);
                 }
             }
         }
@@ -157,9 +155,7 @@ void GameEngine::enterVault()
 
     for (auto gap : { juce::Point<int> (8, 4), { 8, 11 }, { 16, 4 }, { 16, 11 } })
     {
-        auto* guard = level.monsters.add (new RockMonster());
-        guard->x = gap.x;
-        guard->y = gap.y;
+        level.place (new RockMonster(), gap.x, gap.y);
     }
 }
 
@@ -170,9 +166,7 @@ void GameEngine::enterEngineRoom()
     player.moveTo (level.map.upstairsX, level.map.upstairsY, nullptr);
     copyStairsToMemory();
 
-    engine->x = 12;
-    engine->y = 8;
-    level.monsters.add (engine);
+    level.place (engine, 12, 8);
 
     clearMemoryMap();
 }
@@ -193,9 +187,7 @@ void GameEngine::spawnItems()
         if (item == nullptr)
             return;
 
-        item->x = cell.x;
-        item->y = cell.y;
-        level.items.add (item.release());
+        level.place (std::move (item), cell.x, cell.y);
         count ("Item Born");
     }
 }
@@ -216,9 +208,7 @@ void GameEngine::spawnMonsters()
         if (monster == nullptr)
             continue;
 
-        monster->x = cell.x;
-        monster->y = cell.y;
-        auto* leader = level.monsters.add (monster.release());
+        auto* leader = level.place (std::move (monster), cell.x, cell.y);
         count ("Monster Born");
 
         if (! leader->comesInGroups)
@@ -234,9 +224,7 @@ void GameEngine::spawnMonsters()
                 || ! drawCell (cell, [this] (juce::Point<int> c) { return isFloor (level.map, c); }))
                 break;
 
-            companion->x = cell.x;
-            companion->y = cell.y;
-            level.monsters.add (companion.release());
+            level.place (std::move (companion), cell.x, cell.y);
             count ("Monster Born");
         }
     }
@@ -261,9 +249,7 @@ void GameEngine::spawnScenery()
         if (piece == nullptr)
             return;
 
-        piece->x = cell.x;
-        piece->y = cell.y;
-        level.scenery.add (piece.release());
+        level.place (std::move (piece), cell.x, cell.y);
         count ("Scenery Born");
     }
 }
@@ -276,12 +262,7 @@ void GameEngine::buildTutorialRoom()
     clearMemoryMap();
 }
 
-void GameEngine::addSign (int x, int y, const juce::String& text)
-{
-    auto* sign = level.scenery.add (new Sign (text));
-    sign->x = x;
-    sign->y = y;
-}
+void GameEngine::addSign (int x, int y, const juce::String& text) { level.place (new Sign (text), x, y); }
 
 void GameEngine::addTutorialItem (const juce::String& kind, int x, int y, bool identify)
 {
@@ -290,15 +271,13 @@ void GameEngine::addTutorialItem (const juce::String& kind, int x, int y, bool i
         if (identify)
             item->setIdentified (true);
 
-        item->x = x;
-        item->y = y;
-        level.items.add (item.release());
+        level.place (std::move (item), x, y);
     }
 }
 
-void GameEngine::startTutorial (bool flag)
+void GameEngine::startTutorial()
 {
-    tutorial = flag;
+    tutorial = true;
     buildTutorialRoom();
     level.map.setDownstairs (9, 14);
     copyStairsToMemory();
@@ -318,9 +297,7 @@ void GameEngine::startTutorial (bool flag)
              "To use a magnifying glass, press 'a', select it, then press 'i' and select the item to identify.");
     addSign (18, 14, "Dancing can have beneficial effects.  Press '<shift> d' to dance.");
 
-    auto* bush = level.scenery.add (new Bush());
-    bush->x = 13;
-    bush->y = 14;
+    level.place (new Bush(), 13, 14);
 
     addSign (14, 14,
              "You will occasionally come across berry bushes.  Press ',' while standing on one to pick a berry.");
@@ -338,7 +315,5 @@ void GameEngine::makeTutorialLevelTwo()
     addSign (12, 1, "To attack a monster, just walk into it.");
     addSign (2, 2, "To quit, go up the stairs by pressing '<shift> ,' (i.e. '<').");
 
-    auto* snail = level.monsters.add (new Snail());
-    snail->x = 23;
-    snail->y = 8;
+    level.place (new Snail(), 23, 8);
 }

@@ -55,6 +55,11 @@ std::unique_ptr<Monster> machine (int)
 constexpr bool coinToss = true, always = false;
 
 // clang-format off
+// type,
+//     arrival message, arrival counter,
+//     wish counter, its period, whether the wish is a coin toss,
+//     wall, floor, wanderer (eyes open, eyes closed),
+//     the maker of a new level's creatures, the maker of a wanderer in (nullptr: none ever comes)
 const std::vector<LevelTheme> themes {
     { Normal,
       nullptr, nullptr,

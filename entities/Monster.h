@@ -4,6 +4,16 @@
 
 class GameEngine;
 
+/** A creature's gender, as a magnifying glass tells it ("female.", "male.", "content.",
+    "occasionally bewildered.") and a level file stores it. */
+namespace Gender
+{
+constexpr int female = 0, male = 1, content = 2, bewildered = 3;
+
+/** In a kind's row, not a creature: female or male at even odds, drawn at its birth. */
+constexpr int either = -1;
+} // namespace Gender
+
 /** A creature on a level. The engine gives it time every turn and calls act() once per action
     it can afford; when its health has fallen to 0 it calls onDeath() once and destroys it. */
 class Monster

@@ -55,15 +55,15 @@ bool readFlag (const juce::XmlElement& element, const char* attribute)
 }
 } // namespace
 
-juce::File LevelStore::levelFile (int levelNumber, bool bones) const
+juce::File LevelStore::levelFile (int levelNumber, Bones bones) const
 {
     // Level -1 (a descent to "Depth 0") has no file: it would otherwise name the folder itself.
     if (! isStorable (levelNumber))
         return {};
 
     // Bones are for every later game, in the user folder; a level belongs to the running game.
-    auto folder = bones ? getUserFolder() : GameFolder::getInstance().getLevelFolder();
-    return folder.getChildFile ("lev" + juce::String (levelNumber) + (bones ? ".bon" : ".lev"));
+    auto folder = bones == Bones::yes ? getUserFolder() : GameFolder::getInstance().getLevelFolder();
+    return folder.getChildFile ("lev" + juce::String (levelNumber) + (bones == Bones::yes ? ".bon" : ".lev"));
 }
 
 std::unique_ptr<juce::XmlElement> LevelStore::mapElement (const LevelMap& map)
@@ -84,7 +84,7 @@ std::unique_ptr<juce::XmlElement> LevelStore::mapElement (const LevelMap& map)
     return element;
 }
 
-bool LevelStore::saveLevel (const Level& level, int levelNumber, bool bones) const
+bool LevelStore::saveLevel (const Level& level, int levelNumber, Bones bones) const
 {
     if (! isStorable (levelNumber))
         return false;
@@ -129,7 +129,7 @@ bool LevelStore::saveLevel (const Level& level, int levelNumber, bool bones) con
     {
         UnsavedLevels::getInstance().clearStale (file);
 
-        if (! bones)
+        if (bones == Bones::no)
             UnsavedLevels::getInstance().take (levelNumber);
 
         return true;
@@ -137,7 +137,7 @@ bool LevelStore::saveLevel (const Level& level, int levelNumber, bool bones) con
 
     // A level that cannot be written is kept for the rest of the game rather than lost; bones
     // are for a later game, and go.
-    if (! bones)
+    if (bones == Bones::no)
     {
         std::cerr << "Vusko: could not write " << file.getFullPathName() << "; the level is kept in memory"
                   << std::endl;
@@ -191,9 +191,7 @@ void LevelStore::readDocument (const juce::XmlElement& root, Level& level)
 
         if (auto item = createByName (getItemConstructors(), readText (*element, "name", maximumNameLength)))
         {
-            item->x = readInt (*element, "x");
-            item->y = readInt (*element, "y");
-            level.items.add (item.release());
+            level.place (std::move (item), readInt (*element, "x"), readInt (*element, "y"));
         }
     }
 
@@ -206,12 +204,10 @@ void LevelStore::readDocument (const juce::XmlElement& root, Level& level)
 
         if (auto monster = createByName (getMonsterConstructors(), readText (*element, "name", maximumNameLength)))
         {
-            monster->x = readInt (*element, "x");
-            monster->y = readInt (*element, "y");
             monster->health = readInt (*element, "health");
             monster->attackedByPlayer = readFlag (*element, "attackedByPlayer");
             monster->gender = readInt (*element, "gender");
-            level.monsters.add (monster.release());
+            level.place (std::move (monster), readInt (*element, "x"), readInt (*element, "y"));
         }
     }
 
@@ -224,19 +220,17 @@ void LevelStore::readDocument (const juce::XmlElement& root, Level& level)
 
         if (auto piece = createByName (getSceneryConstructors(), readText (*element, "name", maximumNameLength)))
         {
-            piece->x = readInt (*element, "x");
-            piece->y = readInt (*element, "y");
             piece->extraText = readText (*element, "extraText", maximumTextLength);
-            level.scenery.add (piece.release());
+            level.place (std::move (piece), readInt (*element, "x"), readInt (*element, "y"));
         }
     }
 }
 
-juce::File LevelStore::storedFile (int levelNumber, bool bones) const
+juce::File LevelStore::storedFile (int levelNumber, Bones bones) const
 {
     auto file = levelFile (levelNumber, bones);
 
-    if (bones && file != juce::File())
+    if (bones == Bones::yes && file != juce::File())
         file = GameFolder::getInstance().getBonesReadFolder().getChildFile (file.getFileName());
 
     if (! file.existsAsFile() || UnsavedLevels::getInstance().isStale (file))
@@ -262,10 +256,10 @@ void LevelStore::loadLevel (int levelNumber, Level& level) const
         return;
     }
 
-    auto file = storedFile (levelNumber, false);
+    auto file = storedFile (levelNumber, Bones::no);
 
     if (file == juce::File())
-        file = storedFile (levelNumber, true);
+        file = storedFile (levelNumber, Bones::yes);
 
     if (file == juce::File())
         return;
@@ -302,13 +296,13 @@ void LevelStore::forgetSharedBones (const juce::File& lentCopy)
 bool LevelStore::storedLevelAvailable (int levelNumber) const
 {
     if (isStorable (levelNumber)
-        && (UnsavedLevels::getInstance().has (levelNumber) || storedFile (levelNumber, false) != juce::File()))
+        && (UnsavedLevels::getInstance().has (levelNumber) || storedFile (levelNumber, Bones::no) != juce::File()))
         return true;
 
     if (GameRandom::nextFloat() <= 0.7f)
         return false;
 
-    return isStorable (levelNumber) && storedFile (levelNumber, true) != juce::File();
+    return isStorable (levelNumber) && storedFile (levelNumber, Bones::yes) != juce::File();
 }
 
 void LevelStore::deleteLevelFiles() const

@@ -68,6 +68,7 @@ private:
 // clang-format off
 namespace ItemRows
 {
+// name, rarity, uses, whether the potato behind the ear is real
 inline constexpr MagnifyingGlassRow magnifyingGlass      { "Magnifying Glass",       0.85f, 1, true };
 inline constexpr MagnifyingGlassRow superMagnifyingGlass { "Super Magnifying Glass", 0.95f, 5, false };
 } // namespace ItemRows

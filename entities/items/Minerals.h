@@ -58,6 +58,8 @@ inline constexpr auto clearGem = "item_clear_gem.png";
 // clang-format off
 namespace ItemRows
 {
+// { name, unidentified name, rarity, used-up text, uses, picture, unidentified picture },
+//     self-damage, whether bashing oneself wears it, damage, whether a blow wears it
 // Graphite looks like black rock whatever the wanderer knows about it; Jet and Opal cannot be
 // told apart even once known. Graphite, once identified, is what a Pointy Stick is sharpened
 // into a Pencil with; a Diamond is too hard ever to wear out.

@@ -6,7 +6,7 @@
 class Bomb final : public Monster
 {
 public:
-    Bomb() : Monster ("Bomb", "Fire", 0.8f, 5, 2.0f, 15, 3) {}
+    Bomb() : Monster ("Bomb", "Fire", 0.8f, 5, 2.0f, 15, Gender::bewildered) {}
     juce::Image getImage() override { return picture ("monster_bomb.png"); }
     void act (GameEngine& engine) override;
     void onDeath (GameEngine& engine) override;

@@ -7,7 +7,7 @@
 class RockMonster final : public Monster
 {
 public:
-    RockMonster() : Monster ("Rock Monster", "Rock", 1.0f, 40, 2.0f, 49, 3) {}
+    RockMonster() : Monster ("Rock Monster", "Rock", 1.0f, 40, 2.0f, 49, Gender::bewildered) {}
     juce::Image getImage() override { return picture ("monster_rock_monster.png"); }
     void act (GameEngine& engine) override;
 

@@ -259,7 +259,7 @@ void leaveBones (int levelNumber)
 
     level.map.setUpstairs (2, 2);
     level.map.setDownstairs (20, 12);
-    LevelStore().saveLevel (level, levelNumber, true);
+    LevelStore().saveLevel (level, levelNumber, Bones::yes);
 }
 
 /** What another game in another window may do to the folder meanwhile. */

@@ -30,7 +30,7 @@ struct StoredLevel
     juce::OwnedArray<Monster>& monsters = whole.monsters;
     juce::OwnedArray<Scenery>& scenery = whole.scenery;
 
-    void save (int number, bool bones = false) const { LevelStore().saveLevel (whole, number, bones); }
+    void save (int number, Bones bones = Bones::no) const { LevelStore().saveLevel (whole, number, bones); }
 
     void load (int number) { LevelStore().loadLevel (number, whole); }
 
@@ -89,18 +89,18 @@ const char* const awkwardText =
 TEST_F (LevelStoreTest, FilesAreNamedByLevelNumber)
 {
     LevelStore store;
-    EXPECT_EQ (store.levelFile (7, false), file ("lev7.lev"));
-    EXPECT_EQ (store.levelFile (7, true), file ("lev7.bon"));
-    EXPECT_EQ (store.levelFile (0, false), file ("lev0.lev"));
-    EXPECT_EQ (store.levelFile (50, true), file ("lev50.bon"));
-    EXPECT_EQ (store.levelFile (-1, false), juce::File());
-    EXPECT_EQ (store.levelFile (-1, true), juce::File());
+    EXPECT_EQ (store.levelFile (7, Bones::no), file ("lev7.lev"));
+    EXPECT_EQ (store.levelFile (7, Bones::yes), file ("lev7.bon"));
+    EXPECT_EQ (store.levelFile (0, Bones::no), file ("lev0.lev"));
+    EXPECT_EQ (store.levelFile (50, Bones::yes), file ("lev50.bon"));
+    EXPECT_EQ (store.levelFile (-1, Bones::no), juce::File());
+    EXPECT_EQ (store.levelFile (-1, Bones::yes), juce::File());
 }
 
 TEST_F (LevelStoreTest, NamingAFileMakesTheFolder)
 {
     folder().deleteRecursively();
-    auto name = LevelStore().levelFile (3, false);
+    auto name = LevelStore().levelFile (3, Bones::no);
     EXPECT_TRUE (name.getParentDirectory().isDirectory());
     EXPECT_FALSE (name.exists());
 }
@@ -311,7 +311,7 @@ TEST_F (LevelStoreTest, BonesAreWrittenBesideTheLevelFilesAndReadOnlyOnce)
     StoredLevel bones;
     bones.level.fill (Floor);
     bones.items.add (new standIn::Gold());
-    bones.save (7, true);
+    bones.save (7, Bones::yes);
     EXPECT_EQ (storedFiles(), juce::StringArray ({ "lev7.bon" }));
 
     StoredLevel loaded;
@@ -331,7 +331,7 @@ TEST_F (LevelStoreTest, ALevelFileComesBeforeTheBones)
     StoredLevel bones, ordinary;
     bones.level.fill (Wall);
     ordinary.level.fill (Floor);
-    bones.save (5, true);
+    bones.save (5, Bones::yes);
     ordinary.save (5);
 
     StoredLevel loaded;
@@ -353,7 +353,7 @@ TEST_F (LevelStoreTest, LevelMinusOneIsNeverWrittenNorRead)
     StoredLevel saved;
     saved.level.fill (Floor);
     saved.save (-1);
-    saved.save (-1, true);
+    saved.save (-1, Bones::yes);
     EXPECT_TRUE (folder().isDirectory());
     EXPECT_TRUE (storedFiles().isEmpty());
 
@@ -698,7 +698,7 @@ TEST_F (LevelStoreTest, BonesAreFoundThreeTimesInTen)
         folder().deleteRecursively();
 
         if (c.bones)
-            StoredLevel().save (8, true);
+            StoredLevel().save (8, Bones::yes);
 
         GameRandom::script ({ c.draw, 0.5 });
         EXPECT_EQ (LevelStore().storedLevelAvailable (8), c.available) << c.bones << " " << c.draw;

@@ -24,7 +24,7 @@ juce::File userFile (const char* name) { return getUserFolder().getChildFile (na
 /** A level that saves and loads itself through the store. */
 struct StoredLevel : Level
 {
-    bool save (int n) const { return LevelStore().saveLevel (*this, n, false); }
+    bool save (int n) const { return LevelStore().saveLevel (*this, n, Bones::no); }
     void load (int n) { LevelStore().loadLevel (n, *this); }
 };
 

@@ -244,7 +244,7 @@ TEST_F (SceneryTest, AStoredSignKeepsItsText)
     sign->y = 2;
 
     LevelStore store;
-    store.saveLevel (engine.level, 7, false);
+    store.saveLevel (engine.level, 7, Bones::no);
 
     Level stored;
     store.loadLevel (7, stored);
