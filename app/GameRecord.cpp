@@ -1,9 +1,9 @@
 #include "app/GameRecord.h"
 
 #include "app/MapView.h"
-#include "engine/MessageLog.h"
-#include "entities/Registries.h"
-#include "records/CounterManager.h"
+#include "core/CounterManager.h"
+#include "core/MessageLog.h"
+#include "engine/Registries.h"
 
 #include <algorithm>
 

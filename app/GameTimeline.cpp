@@ -1,7 +1,7 @@
 #include "app/GameTimeline.h"
 
 #include "app/GameRecord.h"
-#include "records/CounterManager.h"
+#include "core/CounterManager.h"
 
 namespace
 {

@@ -10,11 +10,11 @@
 #include "app/MainPanel.h"
 #include "app/ScaledGameView.h"
 #include "app/SidePanel.h"
-#include "engine/GameRandom.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
+#include "engine/LevelStore.h"
 #include "engine/MapMaker.h"
-#include "engine/MessageLog.h"
 #include "harness/ScriptedOverlayRunner.h"
-#include "records/LevelStore.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_gui_basics/juce_gui_basics.h>

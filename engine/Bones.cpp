@@ -1,5 +1,5 @@
 #include "engine/GameEngine.h"
-#include "records/LevelStore.h"
+#include "engine/LevelStore.h"
 
 void GameEngine::writeBones()
 {

@@ -1,13 +1,13 @@
 #include "engine/GameEngine.h"
 
+#include "core/CounterManager.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "engine/CellSearch.h"
-#include "engine/GameRandom.h"
+#include "engine/Content.h"
 #include "engine/LevelTheme.h"
 #include "engine/MapMaker.h"
-#include "engine/MessageLog.h"
-#include "entities/Registries.h"
-#include "entities/monsters/SeaCreatures.h"
-#include "records/CounterManager.h"
+#include "engine/Registries.h"
 
 GameEngine::GameEngine()
 {
@@ -36,7 +36,8 @@ void GameEngine::listenToCounters()
         if (theme.wishCounter != nullptr)
             counters.addListener (theme.wishCounter, theme.wishPeriod, this);
 
-    counters.addListener ("Killed Octopus", 2, this);
+    for (auto& event : Content::game().counterEvents())
+        counters.addListener (event.counter, event.period, this);
 }
 
 GameEngine::~GameEngine()
@@ -166,14 +167,6 @@ bool GameEngine::isAwayFromStairs (juce::Point<int> cell) const
 
 void GameEngine::counterReached (const juce::String& counterName, int)
 {
-    if (counterName == "Killed Octopus")
-    {
-        if (GameRandom::nextInt (2) == 1)
-            bringInPsychedelicOctopus();
-
-        return;
-    }
-
     for (auto& theme : LevelTheme::all())
     {
         if (theme.wishCounter != nullptr && counterName == theme.wishCounter)
@@ -184,17 +177,15 @@ void GameEngine::counterReached (const juce::String& counterName, int)
             return;
         }
     }
-}
 
-void GameEngine::bringInPsychedelicOctopus()
-{
-    auto octopus = std::make_unique<PsychedelicOctopus>();
-    count ("Dreamt of colours and swirls");
-
-    juce::Point<int> cell;
-
-    if (drawCell (cell, [this] (juce::Point<int> c) { return isAwayFromStairs (c); }))
-        addMonster (octopus.release(), cell.x, cell.y);
+    for (auto& event : Content::game().counterEvents())
+    {
+        if (counterName == event.counter)
+        {
+            event.happen (*this);
+            return;
+        }
+    }
 }
 
 void GameEngine::addFloorItem (Item* item)

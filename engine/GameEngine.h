@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/CounterNotification.h"
 #include "engine/CellCrowd.h"
 #include "engine/Level.h"
 #include "engine/Player.h"
-#include "records/CounterNotification.h"
 
 #include <memory>
 
@@ -56,6 +56,10 @@ public:
     Monster* monsterAt (int x, int y) const;
     bool isOccupied (int x, int y) const;
     void clearMemoryMap();
+    void copyStairsToMemory();
+
+    /** A floor cell in no row or column of a staircase. */
+    bool isAwayFromStairs (juce::Point<int> cell) const;
 
     /** Drops the rucksack on the death cell and keeps the level as a bones file. */
     void writeBones();
@@ -63,8 +67,8 @@ public:
     void counterReached (const juce::String& counterName, int amount) override;
 
     /** Registers the engine for the counters whose periods wish for themed levels or bring the
-        psychedelic octopus. The constructor does it; after the counters have been reset (which
-        forgets every listener) it must be done again. */
+        content's own counter events (engine/Content.h). The constructor does it; after the counters have been reset
+       (which forgets every listener) it must be done again. */
     void listenToCounters();
 
     bool tutorial = false;
@@ -94,8 +98,6 @@ private:
     void killMonster (Monster* monster, Killer killer);
     void spawnWanderingMonster();
     bool isSpawnCell (juce::Point<int> cell) const;
-    bool isAwayFromStairs (juce::Point<int> cell) const;
-    void bringInPsychedelicOctopus();
 
     void useUp (Item* item, const char* counterName);
     void postArrivalNotes();
@@ -103,12 +105,6 @@ private:
 
     void clearLevel();
     void enterNewOrdinaryLevel();
-    void enterVault();
-    void enterEngineRoom();
-    void buildTutorialRoom();
-    void copyStairsToMemory();
-    void addSign (int x, int y, const juce::String& text);
-    void addTutorialItem (const juce::String& kind, int x, int y, bool identify);
 
     JUCE_DECLARE_NON_COPYABLE (GameEngine)
 };

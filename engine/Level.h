@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/Item.h"
 #include "engine/LevelMap.h"
-#include "entities/Item.h"
-#include "entities/Monster.h"
-#include "entities/Scenery.h"
+#include "engine/Monster.h"
+#include "engine/Scenery.h"
 
 #include <memory>
 

@@ -9,7 +9,7 @@ class Monster;
     counter wishes for it, its pictures and the creatures it makes. The engine and the map view
     read themes only through these rows; the type is what a level's map keeps and its file stores.
 
-    To add a theme: a LevelType value in LevelMap.h, a row in LevelTheme.cpp, its pictures. */
+    To add a theme: a LevelType value in LevelMap.h, a row in entities/Themes.cpp, its pictures. */
 struct LevelTheme
 {
     /** Makes one creature for a level of the given number; may make none. */

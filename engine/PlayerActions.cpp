@@ -1,12 +1,12 @@
 // The wanderer's actions: one per command, each deciding whether its turn ends and whether the
 // monsters then act.
 
-#include "engine/Direction.h"
+#include "core/CounterManager.h"
+#include "core/Direction.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
+#include "engine/Combat.h"
 #include "engine/GameEngine.h"
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
-#include "entities/items/Combat.h"
-#include "records/CounterManager.h"
 
 void GameEngine::useUp (Item* item, const char* counterName)
 {

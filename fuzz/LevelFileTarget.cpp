@@ -4,9 +4,9 @@
 
 #include "app/CommandTable.h"
 #include "app/MainPanel.h"
+#include "engine/LevelStore.h"
 #include "fuzz/FuzzHarness.h"
 #include "harness/ScriptedOverlayRunner.h"
-#include "records/LevelStore.h"
 #include "records/UntrustedFile.h"
 #include "records/UserFolder.h"
 

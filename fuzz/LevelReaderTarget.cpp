@@ -3,8 +3,8 @@
 // written once more. What the game wrote itself must come back exactly.
 
 #include "engine/Level.h"
+#include "engine/LevelStore.h"
 #include "fuzz/FuzzHarness.h"
-#include "records/LevelStore.h"
 #include "records/UntrustedFile.h"
 #include "records/UserFolder.h"
 

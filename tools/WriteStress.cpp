@@ -10,10 +10,10 @@
 //                               every file: each must be exactly some whole version. Prints the
 //                               versions found; exits 1 when a file is torn or unknown.
 
+#include "core/CounterManager.h"
 #include "engine/Level.h"
-#include "entities/Registries.h"
-#include "records/CounterManager.h"
-#include "records/LevelStore.h"
+#include "engine/LevelStore.h"
+#include "engine/Registries.h"
 #include "records/UntrustedFile.h"
 #include "records/UntrustedXml.h"
 #include "records/UserFolder.h"

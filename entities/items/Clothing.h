@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/MessageLog.h"
-#include "entities/ItemKind.h"
+#include "core/MessageLog.h"
+#include "engine/ItemKind.h"
 
 // Things to wear: they change how fast the wanderer (or whoever is given them) moves. Applied to
 // another item they only say "Nope...".

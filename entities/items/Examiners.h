@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/ItemKind.h"
+#include "engine/ItemKind.h"
 
 /** Close looks at an item (which tells what it really is), a creature, or the wanderer. Every
     look is worth a point and counts as "Examine". */

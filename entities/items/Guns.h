@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/ItemKind.h"
+#include "engine/ItemKind.h"
 #include "entities/items/ToolKit.h"
 
 // A gun is zapped in a direction; each shot spends one charge. In the hand it is only a club.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/MessageLog.h"
-#include "entities/ItemKind.h"
-#include "entities/items/Combat.h"
+#include "core/MessageLog.h"
+#include "engine/Combat.h"
+#include "engine/ItemKind.h"
 
 // Rocks, metals and gems: mostly things to bash with, and the coal that the planet's engine
 // burns. Every kind shows "That's a silly thing to do." when applied to another item.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/Monster.h"
+#include "engine/Monster.h"
 
 /** It goes off when the wanderer comes within two cells. */
 class Bomb final : public Monster

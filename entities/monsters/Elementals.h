@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/MessageLog.h"
+#include "core/MessageLog.h"
 #include "entities/monsters/Hunter.h"
 
 struct ElementRow

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/GameRandom.h"
-#include "entities/Monster.h"
-#include "entities/MonsterMoves.h"
+#include "core/CounterManager.h"
+#include "core/GameRandom.h"
+#include "engine/Monster.h"
+#include "engine/MonsterMoves.h"
 #include "entities/monsters/Strike.h"
-#include "records/CounterManager.h"
 
 /** What a creature may leave where it dies: the item of that name, when a draw made at its death
     comes out right. */

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/Monster.h"
+#include "engine/Monster.h"
 
 /** A cloud of midges: they keep together and bite whoever comes near. */
 class Midges final : public Monster

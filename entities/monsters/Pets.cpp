@@ -1,7 +1,7 @@
 #include "entities/monsters/Pets.h"
 
-#include "engine/MessageLog.h"
-#include "entities/MonsterMoves.h"
+#include "core/MessageLog.h"
+#include "engine/MonsterMoves.h"
 
 using namespace MonsterMoves;
 

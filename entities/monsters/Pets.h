@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/GameRandom.h"
-#include "entities/Monster.h"
+#include "core/GameRandom.h"
+#include "engine/Monster.h"
 #include "entities/monsters/Strike.h"
 
 struct PetRow

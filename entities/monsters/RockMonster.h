@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/Monster.h"
+#include "engine/Monster.h"
 
 /** The stone guardians of the vault. They all sleep until one is hit; then all of them are
     awake, on every level, for the rest of the run. */

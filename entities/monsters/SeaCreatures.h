@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/GameRandom.h"
-#include "entities/Monster.h"
+#include "core/GameRandom.h"
+#include "engine/Monster.h"
 
 /** Brought by a dance; it only wants to party. */
 class BikiniWhale final : public Monster

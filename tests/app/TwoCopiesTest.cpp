@@ -6,8 +6,8 @@
 #include "SecondCopy.h"
 
 #include "app/CommandTable.h"
+#include "engine/LevelStore.h"
 #include "records/GameFolder.h"
-#include "records/LevelStore.h"
 #include "records/UserFolder.h"
 
 #include <thread>

@@ -2,8 +2,8 @@
 // numbers of kinds the game has are written here and nowhere else: every other test compares
 // with its catalogue's size.
 
+#include "engine/Registries.h"
 #include "entities/Catalogues.h"
-#include "entities/Registries.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The three registries of kinds, and making kinds by name and at random.
 
+#include "core/GameRandom.h"
 #include "engine/GameEngine.h"
-#include "engine/GameRandom.h"
+#include "engine/Registries.h"
 #include "entities/Catalogues.h"
-#include "entities/Registries.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // of an earlier game that cannot be deleted, temporary files of writes killed half-way, damaged
 // files kept aside, and a key file that would leave no way to quit.
 
+#include "app/KeyMappingsFile.h"
 #include "engine/Level.h"
-#include "entities/Registries.h"
+#include "engine/LevelStore.h"
+#include "engine/Registries.h"
 #include "harness/GameCommandSet.h"
-#include "records/KeyMappingsFile.h"
-#include "records/LevelStore.h"
 #include "records/UnsavedLevels.h"
 #include "records/UntrustedFile.h"
 #include "records/UserFolder.h"

@@ -2,8 +2,8 @@
 // kinds share are shared, every other kind looks like itself, and no built-in picture is unused.
 
 #include "engine/LevelTheme.h"
+#include "engine/Registries.h"
 #include "entities/Catalogues.h"
-#include "entities/Registries.h"
 #include "entities/items/Clothing.h"
 #include "entities/items/Guns.h"
 #include "resources/Pictures.h"

@@ -3,8 +3,8 @@
 
 #include "FoodKinds.h"
 
-#include "engine/MessageLog.h"
-#include "entities/Registries.h"
+#include "core/MessageLog.h"
+#include "engine/Registries.h"
 
 #include <set>
 

@@ -2,7 +2,7 @@
 
 #include "entities/Catalogues.h"
 
-#include "engine/MessageLog.h"
+#include "core/MessageLog.h"
 #include "entities/items/Berries.h"
 #include "entities/items/Drinks.h"
 #include "entities/items/Food.h"

@@ -1,9 +1,9 @@
 // Every creature kind's numbers, as its constructor gives them.
 
+#include "core/GameRandom.h"
 #include "engine/GameEngine.h"
-#include "engine/GameRandom.h"
+#include "engine/Registries.h"
 #include "entities/Catalogues.h"
-#include "entities/Registries.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // Bushes, gravestones, holes and signs: what the wanderer gets from looking, picking and dancing.
 
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "engine/GameEngine.h"
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
+#include "engine/LevelStore.h"
+#include "engine/Registries.h"
 #include "entities/Catalogues.h"
-#include "entities/Registries.h"
 #include "entities/scenery/Bush.h"
 #include "entities/scenery/Gravestone.h"
 #include "entities/scenery/Hole.h"
 #include "entities/scenery/Sign.h"
-#include "records/LevelStore.h"
 #include "support/Scenario.h"
 
 namespace

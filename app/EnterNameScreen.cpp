@@ -1,6 +1,6 @@
-#include "records/EnterNameScreen.h"
+#include "app/EnterNameScreen.h"
 
-#include "records/CounterManager.h"
+#include "core/CounterManager.h"
 #include "resources/Palette.h"
 
 EnterNameScreen::EnterNameScreen()

@@ -1,4 +1,4 @@
-#include "records/KeyMappingsFile.h"
+#include "app/KeyMappingsFile.h"
 
 #include "records/UntrustedXml.h"
 #include "records/UserFolder.h"

@@ -1,7 +1,7 @@
-#include "entities/Monster.h"
+#include "engine/Monster.h"
 
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "resources/Pictures.h"
 
 Monster::Monster (const juce::String& monsterName, const juce::String& monsterTraits, float monsterRarity,

@@ -1,4 +1,4 @@
-#include "engine/GameClock.h"
+#include "core/GameClock.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "engine/GameRandom.h"
+#include "core/GameRandom.h"
 
 #include <juce_core/juce_core.h>
 

@@ -1,3 +1,3 @@
-#include "entities/Scenery.h"
+#include "engine/Scenery.h"
 
 Scenery::Scenery (const juce::String& sceneryName, float sceneryRarity) : name (sceneryName), rarity (sceneryRarity) {}

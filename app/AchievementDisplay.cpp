@@ -1,6 +1,6 @@
-#include "records/AchievementDisplay.h"
+#include "app/AchievementDisplay.h"
 
-#include "records/CounterManager.h"
+#include "core/CounterManager.h"
 #include "resources/Palette.h"
 
 AchievementDisplay::AchievementDisplay()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/Factories.h"
+#include "engine/Factories.h"
 
 #include <memory>
 #include <vector>
@@ -35,7 +35,8 @@ ItemRegistry& getItemConstructors();
 MonsterRegistry& getMonsterConstructors();
 SceneryRegistry& getSceneryConstructors();
 
-/** Adds every kind of the game to its registry, in one fixed order; a second call adds nothing. */
+/** Adds every kind of the game (the content's, see engine/Content.h) to its registry, in one fixed
+    order; a second call adds nothing. */
 void registerAllConstructors();
 
 /** The kind whose shown name is exactly `name` makes a new one; nullptr when none matches. */

@@ -1,6 +1,8 @@
-#include "entities/Registries.h"
+#include "engine/Registries.h"
 
-#include "engine/GameRandom.h"
+#include "engine/Content.h"
+
+#include "core/GameRandom.h"
 
 ItemRegistry& getItemConstructors()
 {
@@ -82,3 +84,5 @@ std::unique_ptr<Monster> randomMonsterFor (int level)
     return drawWeighted<Monster> (getMonsterConstructors(), [level] (MonsterConstructorBase& factory)
                                   { return level >= factory.getMinimumLevel(); });
 }
+
+void registerAllConstructors() { Content::game().registerKinds(); }

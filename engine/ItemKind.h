@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/Item.h"
+#include "engine/Item.h"
 #include "resources/Pictures.h"
 
 /** How a kind of item comes to be known by its true name. */

@@ -1,4 +1,4 @@
-#include "engine/MessageLog.h"
+#include "core/MessageLog.h"
 #include "support/Printing.h"
 
 #include <gtest/gtest.h>

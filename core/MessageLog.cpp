@@ -1,4 +1,4 @@
-#include "engine/MessageLog.h"
+#include "core/MessageLog.h"
 
 MessageLog& MessageLog::getInstance()
 {

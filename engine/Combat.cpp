@@ -1,8 +1,8 @@
-#include "entities/items/Combat.h"
+#include "engine/Combat.h"
 
-#include "engine/GameRandom.h"
+#include "core/GameRandom.h"
+#include "engine/Monster.h"
 #include "engine/Player.h"
-#include "entities/Monster.h"
 
 namespace Combat
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "entities/Item.h"
-#include "entities/Monster.h"
-#include "entities/Scenery.h"
+#include "engine/Item.h"
+#include "engine/Monster.h"
+#include "engine/Scenery.h"
 
 /** One factory object per kind makes that kind by its constructor without arguments. */
 class ItemConstructorBase

@@ -1,6 +1,6 @@
-#include "entities/Item.h"
+#include "engine/Item.h"
 
-#include "engine/MessageLog.h"
+#include "core/MessageLog.h"
 
 Item::Item (const juce::String& itemName, const juce::String& unidentified, float itemRarity,
             const juce::String& usedUp, int uses)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/CounterNotification.h"
+#include "core/CounterNotification.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "records/LevelStore.h"
+#include "engine/LevelStore.h"
 
-#include "engine/GameRandom.h"
-#include "entities/Registries.h"
+#include "core/GameRandom.h"
+#include "engine/Registries.h"
 #include "records/GameFolder.h"
 #include "records/UnsavedLevels.h"
 #include "records/UntrustedXml.h"

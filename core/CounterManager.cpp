@@ -1,4 +1,4 @@
-#include "records/CounterManager.h"
+#include "core/CounterManager.h"
 
 #include "records/UntrustedFile.h"
 #include "records/UserFolder.h"

@@ -1,5 +1,5 @@
-#include "engine/GameRandom.h"
-#include "records/LevelStore.h"
+#include "core/GameRandom.h"
+#include "engine/LevelStore.h"
 #include "records/UserFolder.h"
 #include "support/FileHelpers.h"
 #include "support/Scenario.h"

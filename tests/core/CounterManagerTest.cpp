@@ -1,4 +1,4 @@
-#include "records/CounterManager.h"
+#include "core/CounterManager.h"
 #include "records/UserFolder.h"
 #include "support/FileHelpers.h"
 #include "support/Printing.h"

@@ -1,9 +1,9 @@
-#include "entities/MonsterMoves.h"
+#include "engine/MonsterMoves.h"
 
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "engine/GameEngine.h"
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
-#include "entities/Registries.h"
+#include "engine/Registries.h"
 
 namespace MonsterMoves
 {

@@ -1,7 +1,7 @@
 // The movement rules creatures share, on small hand-drawn levels.
 
-#include "engine/GameRandom.h"
-#include "entities/MonsterMoves.h"
+#include "core/GameRandom.h"
+#include "engine/MonsterMoves.h"
 #include "support/Scenario.h"
 
 using namespace MonsterMoves;
