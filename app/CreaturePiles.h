@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/LevelMap.h"
-#include "entities/Monster.h"
+#include "engine/Monster.h"
 
 #include <juce_graphics/juce_graphics.h>
 

@@ -1,10 +1,10 @@
 #include "app/GameCheck.h"
 
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
-#include "entities/Item.h"
-#include "entities/Monster.h"
-#include "records/CounterManager.h"
+#include "core/CounterManager.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
+#include "engine/Item.h"
+#include "engine/Monster.h"
 
 namespace
 {

@@ -1,9 +1,9 @@
 #include "app/GameRecord.h"
 
 #include "app/MapView.h"
-#include "engine/MessageLog.h"
-#include "entities/Registries.h"
-#include "records/CounterManager.h"
+#include "core/CounterManager.h"
+#include "core/MessageLog.h"
+#include "engine/Registries.h"
 
 #include <algorithm>
 
@@ -31,7 +31,7 @@ juce::String GameRecord::withArticle (const juce::String& name)
     return (juce::String ("aeiou").containsChar (first) ? "an " : "a ") + name;
 }
 
-juce::String GameRecord::endingOf (const GameEngine& engine, bool quit)
+juce::String GameRecord::endingOf (const GameEngine& engine, Quit quit)
 {
     auto level = " on level " + juce::String (engine.levelNumber) + ".";
 
@@ -44,7 +44,7 @@ juce::String GameRecord::endingOf (const GameEngine& engine, bool quit)
     if (engine.gameOver && engine.player.engineRestarted)
         return "Won: the Planetary Engine turns again and the wanderer has climbed out.";
 
-    return quit ? "Quit" + level : "Ended" + level;
+    return quit == Quit::yes ? "Quit" + level : "Ended" + level;
 }
 
 juce::StringArray GameRecord::rucksackOf (const Player& player)

@@ -9,6 +9,13 @@
     seed, the wanderer's state, what was identified, the timeline (see GameTimeline), the
     achievements reached, the rucksack with everything named, the last messages and the map as
     the wanderer knew it, and the other levels visited as it remembered them. */
+/** Whether the player quit the game (its Quit command), as the game's ending tells it. */
+enum class Quit
+{
+    no,
+    yes
+};
+
 class GameRecord
 {
 public:
@@ -16,7 +23,7 @@ public:
 
     /** How the game ended, in the record's words: "Killed by a Rat on level 3.", "Quit on level 2.",
         "Won: the Planetary Engine turns again and the wanderer has climbed out.", or the tutorial's end. */
-    static juce::String endingOf (const GameEngine& engine, bool quit);
+    static juce::String endingOf (const GameEngine& engine, Quit quit);
 
     /** What the record tells of the game besides the game itself: when it began and ended (as
         "2026-06-10 14:30:00") and the seed of its random source. */

@@ -1,17 +1,17 @@
 #include "app/GameRecorder.h"
 
 #include "app/CommandTable.h"
+#include "app/EnterNameScreen.h"
 #include "app/GameCheck.h"
 #include "app/GameRecord.h"
 #include "app/InventoryDisplay.h"
 #include "app/PastGames.h"
 #include "app/SetupKeys.h"
-#include "engine/GameClock.h"
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
+#include "core/CounterManager.h"
+#include "core/GameClock.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "records/AppendingFile.h"
-#include "records/CounterManager.h"
-#include "records/EnterNameScreen.h"
 #include "records/GameFolder.h"
 #include "records/UntrustedFile.h"
 #include "records/UserFolder.h"
@@ -186,7 +186,7 @@ void GameRecorder::commandFinished (int)
     ++commandsSinceCheck;
 
     if (stream != nullptr && ! recordWritten && (panel->getEngine().gameOver || panel->hasQuit()))
-        writeRecord (! panel->getEngine().gameOver);
+        writeRecord (panel->getEngine().gameOver ? Quit::no : Quit::yes);
 
     writeCheckWhenDue();
     followWaiting();
@@ -428,7 +428,7 @@ void GameRecorder::startFile()
     keepNewest (folder, "*.recording", filesKept, recordingFile);
 }
 
-void GameRecorder::writeRecord (bool quit)
+void GameRecorder::writeRecord (Quit quit)
 {
     recordWritten = true;
     auto& engine = panel->getEngine();
@@ -496,7 +496,7 @@ void GameRecorder::finish()
         endRun();
 
         if (! recordWritten)
-            writeRecord (true);
+            writeRecord (Quit::yes);
 
         writeLine ("end " + stateOf (*panel));
         flushFiles();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GameRecord.h"
 #include "app/GameRecording.h"
 #include "app/GameTimeline.h"
 #include "app/MainPanel.h"
@@ -96,7 +97,7 @@ private:
     static bool dropUnfinishedLine (const juce::File& recording);
     void followClock();
     void startFile();
-    void writeRecord (bool quit);
+    void writeRecord (Quit quit);
     void writePicture();
     void writeCheckWhenDue();
     void writeCheck();

@@ -1,7 +1,7 @@
 #include "app/GameTimeline.h"
 
 #include "app/GameRecord.h"
-#include "records/CounterManager.h"
+#include "core/CounterManager.h"
 
 namespace
 {
@@ -119,7 +119,7 @@ void GameTimeline::noteEnd (const juce::String& turn, const GameEngine& engine)
         return;
 
     auto lost = health - player.health;
-    events.add (turn + GameRecord::endingOf (engine, false).trimCharactersAtEnd (".") + ", the last blows taking "
+    events.add (turn + GameRecord::endingOf (engine, Quit::no).trimCharactersAtEnd (".") + ", the last blows taking "
                 + juce::String (lost) + " health (from " + juce::String (health) + " to " + juce::String (player.health)
                 + ")");
 }

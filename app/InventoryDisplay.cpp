@@ -1,7 +1,7 @@
 #include "app/InventoryDisplay.h"
 
 #include "app/MapView.h"
-#include "entities/Item.h"
+#include "engine/Item.h"
 #include "resources/Palette.h"
 
 namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/MessageLog.h"
+#include "core/MessageLog.h"
 
 /** Every message of the game in the order it was posted, for the side panel's log: the game's
     own log keeps only the last 128 shown, and a message waits there until the status line

@@ -5,14 +5,14 @@
 
 #include "app/MainPanel.h"
 
+#include "app/AchievementDisplay.h"
 #include "app/ApplicationKeys.h"
 #include "app/CommandTable.h"
 #include "app/InventoryDisplay.h"
 #include "app/MapView.h"
 #include "app/SetupKeys.h"
-#include "engine/GameRandom.h"
-#include "records/AchievementDisplay.h"
-#include "records/CounterManager.h"
+#include "core/CounterManager.h"
+#include "core/GameRandom.h"
 
 #include <optional>
 

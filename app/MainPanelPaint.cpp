@@ -2,8 +2,8 @@
 
 #include "app/MainPanel.h"
 #include "app/MapView.h"
-#include "engine/MessageLog.h"
-#include "records/CounterManager.h"
+#include "core/CounterManager.h"
+#include "core/MessageLog.h"
 #include "resources/Palette.h"
 #include "resources/Pictures.h"
 

@@ -3,9 +3,9 @@
 
 #include "app/CommandTable.h"
 #include "app/MainPanel.h"
-#include "engine/Direction.h"
-#include "engine/MessageLog.h"
-#include "records/CounterManager.h"
+#include "core/CounterManager.h"
+#include "core/Direction.h"
+#include "core/MessageLog.h"
 
 using namespace CommandTable;
 

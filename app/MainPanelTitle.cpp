@@ -2,10 +2,10 @@
 // page. Each takes only a few; any other command changes nothing.
 
 #include "app/CommandTable.h"
+#include "app/EnterNameScreen.h"
 #include "app/MainPanel.h"
-#include "engine/MessageLog.h"
-#include "records/EnterNameScreen.h"
-#include "records/LevelStore.h"
+#include "core/MessageLog.h"
+#include "engine/LevelStore.h"
 
 using namespace CommandTable;
 
@@ -46,7 +46,7 @@ void MainPanel::performOnTitle (int c)
         case thing:
             titleShown = false;
             tutorialShown = true;
-            engine.startTutorial (true);
+            engine.startTutorial();
             repaint();
             break;
 

@@ -1,7 +1,7 @@
 #include "app/MapView.h"
 
 #include "app/CommandTable.h"
-#include "engine/GameClock.h"
+#include "core/GameClock.h"
 #include "engine/LevelTheme.h"
 #include "resources/Pictures.h"
 

@@ -27,7 +27,7 @@ void addAt (juce::Array<PanelFacts::Thing>& things, const juce::OwnedArray<Kind>
 }
 } // namespace
 
-PanelFacts::Wanderer PanelFacts::wandererOf (const GameEngine& engine, bool quit)
+PanelFacts::Wanderer PanelFacts::wandererOf (const GameEngine& engine, Quit quit)
 {
     auto& player = engine.player;
     Wanderer wanderer;

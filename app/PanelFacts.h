@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GameRecord.h"
 #include "engine/GameEngine.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -34,7 +35,7 @@ public:
         juce::String category, command, keys;
     };
 
-    static Wanderer wandererOf (const GameEngine& engine, bool quit);
+    static Wanderer wandererOf (const GameEngine& engine, Quit quit);
 
     /** The creatures, things and scenery the wanderer sees now, nearest first (the wanderer's
         own cell first), the creatures before the rest at the same distance. */

@@ -1,13 +1,13 @@
 #include "app/RecordingPlayer.h"
 
 #include "app/CommandTable.h"
+#include "app/EnterNameScreen.h"
 #include "app/GameCheck.h"
 #include "app/InventoryDisplay.h"
 #include "app/SetupKeys.h"
-#include "engine/GameClock.h"
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
-#include "records/EnterNameScreen.h"
+#include "core/GameClock.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "records/UserFolder.h"
 
 namespace

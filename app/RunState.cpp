@@ -1,12 +1,12 @@
 #include "app/RunState.h"
 
-#include "engine/GameClock.h"
-#include "engine/MessageLog.h"
-#include "entities/Registries.h"
+#include "core/CounterManager.h"
+#include "core/GameClock.h"
+#include "core/MessageLog.h"
+#include "engine/Registries.h"
 #include "entities/items/Minerals.h"
 #include "entities/monsters/RockMonster.h"
 #include "entities/scenery/Gravestone.h"
-#include "records/CounterManager.h"
 #include "records/GameFolder.h"
 #include "records/UnsavedLevels.h"
 

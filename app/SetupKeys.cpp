@@ -1,8 +1,8 @@
 #include "app/SetupKeys.h"
 
+#include "app/KeyMappingsFile.h"
 #include "app/MapView.h"
 #include "app/StupidWindow.h"
-#include "records/KeyMappingsFile.h"
 #include "records/UserFolder.h"
 #include "resources/Palette.h"
 

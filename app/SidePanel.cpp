@@ -104,7 +104,7 @@ SidePanel::Shown SidePanel::whatIsShown()
         return now;
     }
 
-    auto wanderer = PanelFacts::wandererOf (engine, game.hasQuit());
+    auto wanderer = PanelFacts::wandererOf (engine, game.hasQuit() ? Quit::yes : Quit::no);
     now.wanderer << wanderer.name << wanderer.title << ";" << wanderer.health << "/" << wanderer.maxHealth << ";"
                  << wanderer.level << ";" << wanderer.wields << ";" << wanderer.wears;
 
@@ -242,7 +242,7 @@ const juce::Image& SidePanel::pictureAtSize (const juce::Image& picture, int siz
 
 void SidePanel::paintWanderer (juce::Graphics& g, juce::Rectangle<int>& area)
 {
-    auto wanderer = PanelFacts::wandererOf (game.getEngine(), game.hasQuit());
+    auto wanderer = PanelFacts::wandererOf (game.getEngine(), game.hasQuit() ? Quit::yes : Quit::no);
     juce::StringArray lines;
     lines.add ("Turn: " + juce::String (wanderer.turn) + "    Level: " + juce::String (wanderer.level));
     lines.add ("Wields: " + (wanderer.wields.isEmpty() ? juce::String ("nothing") : wanderer.wields));

@@ -1,8 +1,8 @@
 #include "app/WaitingGame.h"
 
 #include "app/CommandTable.h"
-#include "engine/GameClock.h"
-#include "engine/GameRandom.h"
+#include "core/GameClock.h"
+#include "core/GameRandom.h"
 #include "records/GameFolder.h"
 #include "records/UntrustedFile.h"
 #include "records/UserFolder.h"

@@ -8,13 +8,13 @@
 // a paint after every command and a tick of the blink timer after every second, as in a window.
 
 #include "app/CommandTable.h"
+#include "app/EnterNameScreen.h"
 #include "app/GameRecorder.h"
 #include "app/MainPanel.h"
 #include "app/RunState.h"
 #include "app/WaitingGame.h"
 #include "harness/LadderWalk.h"
 #include "harness/QuitCommandTarget.h"
-#include "records/EnterNameScreen.h"
 #include "records/GameFolder.h"
 
 #include <benchmark/benchmark.h>

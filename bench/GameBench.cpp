@@ -10,11 +10,11 @@
 #include "app/MainPanel.h"
 #include "app/ScaledGameView.h"
 #include "app/SidePanel.h"
-#include "engine/GameRandom.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
+#include "engine/LevelStore.h"
 #include "engine/MapMaker.h"
-#include "engine/MessageLog.h"
 #include "harness/ScriptedOverlayRunner.h"
-#include "records/LevelStore.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -82,7 +82,7 @@ public:
     {
         auto& engine = panel->getEngine();
         engine.levelNumber = 1;
-        store.levelFile (2, false).deleteFile();
+        store.levelFile (2, Bones::no).deleteFile();
         engine.player.x = engine.level.map.downstairsX;
         engine.player.y = engine.level.map.downstairsY;
         MessageLog::getInstance().clear();
@@ -341,7 +341,7 @@ void changeLevel (benchmark::State& state)
     {
         state.PauseTiming();
         engine.levelNumber = 1;
-        store.levelFile (2, false).deleteFile();
+        store.levelFile (2, Bones::no).deleteFile();
         MessageLog::getInstance().clear();
         state.ResumeTiming();
 
@@ -358,7 +358,7 @@ void loadStoredLevel (benchmark::State& state)
     GameRandom::setSeed (12345);
     GameEngine engine;
     LevelStore store;
-    store.saveLevel (engine.level, 1, false);
+    store.saveLevel (engine.level, 1, Bones::no);
 
     for (auto _ : state)
     {

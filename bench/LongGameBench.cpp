@@ -10,7 +10,7 @@
 
 #include "app/CommandTable.h"
 #include "app/MainPanel.h"
-#include "engine/GameRandom.h"
+#include "core/GameRandom.h"
 #include "harness/ScriptedOverlayRunner.h"
 
 #include <benchmark/benchmark.h>

@@ -1,17 +1,15 @@
 #include "engine/GameEngine.h"
-#include "records/LevelStore.h"
+#include "engine/LevelStore.h"
 
 void GameEngine::writeBones()
 {
     // The dead wanderer's belongings stay on the cell where it fell.
     while (auto* item = player.inventory.getFirst())
     {
-        item->x = player.x;
-        item->y = player.y;
-        level.items.add (item);
+        level.place (item, player.x, player.y);
         player.removeItem (item);
     }
 
     level.memory.fill (Blank);
-    LevelStore().saveLevel (level, levelNumber, true);
+    LevelStore().saveLevel (level, levelNumber, Bones::yes);
 }

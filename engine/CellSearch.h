@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GameRandom.h"
+#include "core/GameRandom.h"
 
 #include <juce_graphics/juce_graphics.h>
 

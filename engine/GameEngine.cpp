@@ -1,13 +1,13 @@
 #include "engine/GameEngine.h"
 
+#include "core/CounterManager.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "engine/CellSearch.h"
-#include "engine/GameRandom.h"
+#include "engine/Content.h"
 #include "engine/LevelTheme.h"
 #include "engine/MapMaker.h"
-#include "engine/MessageLog.h"
-#include "entities/Registries.h"
-#include "entities/monsters/SeaCreatures.h"
-#include "records/CounterManager.h"
+#include "engine/Registries.h"
 
 GameEngine::GameEngine()
 {
@@ -36,7 +36,8 @@ void GameEngine::listenToCounters()
         if (theme.wishCounter != nullptr)
             counters.addListener (theme.wishCounter, theme.wishPeriod, this);
 
-    counters.addListener ("Killed Octopus", 2, this);
+    for (auto& event : Content::game().counterEvents())
+        counters.addListener (event.counter, event.period, this);
 }
 
 GameEngine::~GameEngine()
@@ -47,7 +48,7 @@ GameEngine::~GameEngine()
 
 void GameEngine::runMonsterTurns()
 {
-    if (levelNumber == 50)
+    if (levelNumber == engineRoomLevel)
         return;
 
     crowd.start (level.monsters);
@@ -87,7 +88,7 @@ void GameEngine::runMonsterTurns()
         }
         else
         {
-            killMonsterInPass (i);
+            killMonster (level.monsters[i], Killer::monsterPass);
         }
     }
 
@@ -106,21 +107,29 @@ void GameEngine::runMonsterTurns()
     spawnWanderingMonster();
 }
 
-void GameEngine::killMonsterInPass (int index)
+void GameEngine::killMonster (Monster* monster, Killer killer)
 {
-    auto* monster = level.monsters[index];
+    auto byWanderer = killer == Killer::wanderer;
     post ("The " + monster->name + " was killed.");
     player.gainExperience (monster->maxHealth);
+
+    // The counters' order is kept: listeners of these counters draw from the random source.
+    if (byWanderer)
+        count ("Total Monsters killed");
+
     monster->onDeath (*this);
-    crowd.leave (*monster);
+
+    if (! byWanderer)
+        crowd.leave (*monster);
+
     level.monsters.removeObject (monster, false);
+    count (byWanderer ? "Killed " + monster->name : juce::String ("Monster Died"));
     delete monster;
-    count ("Monster Died");
 }
 
 void GameEngine::spawnWanderingMonster()
 {
-    if (tutorial || levelNumber == 49 || level.monsters.size() >= 20)
+    if (tutorial || levelNumber == vaultLevel || level.monsters.size() >= 20)
         return;
 
     auto& theme = LevelTheme::of (level.map.type);
@@ -137,9 +146,7 @@ void GameEngine::spawnWanderingMonster()
     if (monster == nullptr)
         return;
 
-    monster->x = cell.x;
-    monster->y = cell.y;
-    level.monsters.add (monster.release());
+    level.place (std::move (monster), cell.x, cell.y);
     count ("Monster Born");
 }
 
@@ -160,14 +167,6 @@ bool GameEngine::isAwayFromStairs (juce::Point<int> cell) const
 
 void GameEngine::counterReached (const juce::String& counterName, int)
 {
-    if (counterName == "Killed Octopus")
-    {
-        if (GameRandom::nextInt (2) == 1)
-            bringInPsychedelicOctopus();
-
-        return;
-    }
-
     for (auto& theme : LevelTheme::all())
     {
         if (theme.wishCounter != nullptr && counterName == theme.wishCounter)
@@ -178,17 +177,15 @@ void GameEngine::counterReached (const juce::String& counterName, int)
             return;
         }
     }
-}
 
-void GameEngine::bringInPsychedelicOctopus()
-{
-    auto octopus = std::make_unique<PsychedelicOctopus>();
-    count ("Dreamt of colours and swirls");
-
-    juce::Point<int> cell;
-
-    if (drawCell (cell, [this] (juce::Point<int> c) { return isAwayFromStairs (c); }))
-        addMonster (octopus.release(), cell.x, cell.y);
+    for (auto& event : Content::game().counterEvents())
+    {
+        if (counterName == event.counter)
+        {
+            event.happen (*this);
+            return;
+        }
+    }
 }
 
 void GameEngine::addFloorItem (Item* item)
@@ -199,9 +196,7 @@ void GameEngine::addFloorItem (Item* item)
 
 void GameEngine::addMonster (Monster* monster, int x, int y)
 {
-    monster->x = x;
-    monster->y = y;
-    level.monsters.add (monster);
+    level.place (monster, x, y);
     crowd.arrive (*monster);
     post ("A " + monster->name + " has appeared!");
     count ("Monster Born");

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/CounterNotification.h"
 #include "engine/CellCrowd.h"
 #include "engine/Level.h"
 #include "engine/Player.h"
-#include "records/CounterNotification.h"
 
 #include <memory>
 
@@ -31,7 +31,8 @@ public:
     void goDownstairs();
     void goUpstairs();
     void jumpDown (int n);
-    void startTutorial (bool flag);
+    /** Makes the first tutorial room the level and marks the game a tutorial. */
+    void startTutorial();
     void makeTutorialLevelTwo();
     void spawnItems();
     void spawnMonsters();
@@ -45,11 +46,20 @@ public:
         a handful; only a cost halved to nothing by goo, over and over, gets near it. */
     static constexpr int maxActionsPerPass = 256;
 
+    /** The special levels: the vault guarded by rock monsters, and the Planetary Engine's room at
+        the bottom, where nothing else moves. */
+    static constexpr int vaultLevel = 49;
+    static constexpr int engineRoomLevel = 50;
+
     void addFloorItem (Item* item);
     void addMonster (Monster* monster, int x, int y);
     Monster* monsterAt (int x, int y) const;
     bool isOccupied (int x, int y) const;
     void clearMemoryMap();
+    void copyStairsToMemory();
+
+    /** A floor cell in no row or column of a staircase. */
+    bool isAwayFromStairs (juce::Point<int> cell) const;
 
     /** Drops the rucksack on the death cell and keeps the level as a bones file. */
     void writeBones();
@@ -57,8 +67,8 @@ public:
     void counterReached (const juce::String& counterName, int amount) override;
 
     /** Registers the engine for the counters whose periods wish for themed levels or bring the
-        psychedelic octopus. The constructor does it; after the counters have been reset (which
-        forgets every listener) it must be done again. */
+        content's own counter events (engine/Content.h). The constructor does it; after the counters have been reset
+       (which forgets every listener) it must be done again. */
     void listenToCounters();
 
     bool tutorial = false;
@@ -75,25 +85,26 @@ public:
 private:
     CellCrowd crowd; // during a monster pass, the creatures on each cell
 
-    void killMonsterInPass (int index);
+    /** Who killed a creature: the wanderer's blow, or anything in the monsters' half of the turn
+        (the pass finds it without health). The wanderer's kills are counted by the creature's name. */
+    enum class Killer
+    {
+        wanderer,
+        monsterPass
+    };
+
+    /** Says the creature was killed, gives the wanderer its experience, lets it do what it does at
+        its death, and removes it from the level. */
+    void killMonster (Monster* monster, Killer killer);
     void spawnWanderingMonster();
     bool isSpawnCell (juce::Point<int> cell) const;
-    bool isAwayFromStairs (juce::Point<int> cell) const;
-    void bringInPsychedelicOctopus();
 
     void useUp (Item* item, const char* counterName);
     void postArrivalNotes();
     void attack (Monster& target);
-    void monsterKilledByPlayer (Monster* target);
 
     void clearLevel();
     void enterNewOrdinaryLevel();
-    void enterVault();
-    void enterEngineRoom();
-    void buildTutorialRoom();
-    void copyStairsToMemory();
-    void addSign (int x, int y, const juce::String& text);
-    void addTutorialItem (const juce::String& kind, int x, int y, bool identify);
 
     JUCE_DECLARE_NON_COPYABLE (GameEngine)
 };

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/Item.h"
 #include "engine/LevelMap.h"
-#include "entities/Item.h"
-#include "entities/Monster.h"
-#include "entities/Scenery.h"
+#include "engine/Monster.h"
+#include "engine/Scenery.h"
+
+#include <memory>
 
 /** One level as a whole: its ground plan, the wanderer's memory of it, and what lies, lives and
     stands on it. The engine holds the current one; the level store saves and loads it whole.
@@ -20,6 +22,17 @@ public:
     juce::OwnedArray<Item> items; // on the floor
     juce::OwnedArray<Monster> monsters;
     juce::OwnedArray<Scenery> scenery;
+
+    /** Puts a thing on the cell (x, y) and takes it into this level's list; returns it. */
+    Item* place (Item* item, int x, int y);
+    Monster* place (Monster* monster, int x, int y);
+    Scenery* place (Scenery* piece, int x, int y);
+
+    template <class Thing>
+    Thing* place (std::unique_ptr<Thing> thing, int x, int y)
+    {
+        return static_cast<Thing*> (place (thing.release(), x, y));
+    }
 
 private:
     JUCE_DECLARE_NON_COPYABLE (Level)

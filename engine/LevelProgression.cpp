@@ -1,20 +1,16 @@
-// Moving between levels: making, stocking, keeping and reloading them, the themed levels, the
-// vault, the engine room, the tutorial rooms and the way out.
+// Moving between levels: making, stocking, keeping and reloading them, the themed levels and the
+// way out. The special levels (the vault, the engine room, the tutorial rooms) are the content's.
 
+#include "core/CounterManager.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "engine/CellSearch.h"
+#include "engine/Content.h"
 #include "engine/GameEngine.h"
-#include "engine/GameRandom.h"
+#include "engine/LevelStore.h"
 #include "engine/LevelTheme.h"
 #include "engine/MapMaker.h"
-#include "engine/MessageLog.h"
-#include "entities/Registries.h"
-#include "entities/monsters/Machines.h"
-#include "entities/monsters/RockMonster.h"
-#include "entities/monsters/Slimy.h"
-#include "entities/scenery/Bush.h"
-#include "entities/scenery/Sign.h"
-#include "records/CounterManager.h"
-#include "records/LevelStore.h"
+#include "engine/Registries.h"
 
 namespace
 {
@@ -32,7 +28,7 @@ void GameEngine::goDownstairs()
     }
 
     LevelStore store;
-    store.saveLevel (level, levelNumber, false);
+    store.saveLevel (level, levelNumber, Bones::no);
     clearLevel();
     ++levelNumber;
 
@@ -44,10 +40,10 @@ void GameEngine::goDownstairs()
         return;
     }
 
-    if (levelNumber == 50)
-        enterEngineRoom();
-    else if (levelNumber == 49)
-        enterVault();
+    if (levelNumber == engineRoomLevel)
+        Content::game().makeEngineRoom (*this);
+    else if (levelNumber == vaultLevel)
+        Content::game().makeVault (*this);
     else
         enterNewOrdinaryLevel();
 }
@@ -74,7 +70,7 @@ void GameEngine::goUpstairs()
     }
 
     LevelStore store;
-    store.saveLevel (level, levelNumber, false);
+    store.saveLevel (level, levelNumber, Bones::no);
     clearLevel();
     --levelNumber;
     store.loadLevel (levelNumber, level);
@@ -125,58 +121,6 @@ void GameEngine::enterNewOrdinaryLevel()
     count ("New Map");
 }
 
-void GameEngine::enterVault()
-{
-    level.map = *MapMaker().makeVaultMap();
-    player.moveTo (level.map.upstairsX, level.map.upstairsY, nullptr);
-    copyStairsToMemory();
-    clearMemoryMap();
-
-    static const char* const treasures[] = { "Gold", "Silver", "Diamond", "Coal" };
-    static const juce::Rectangle<int> rooms[] = { { 1, 1, 6, 4 }, { 1, 11, 6, 4 }, { 18, 1, 6, 4 }, { 18, 11, 6, 4 } };
-
-    auto kind = (int) (GameRandom::nextFloat() * 3.0);
-
-    for (auto& room : rooms)
-    {
-        for (int row = room.getY(); row < room.getBottom(); ++row)
-        {
-            for (int column = room.getX(); column < room.getRight(); ++column)
-            {
-                if (auto item = createByName (getItemConstructors(), treasures[kind]))
-                {
-                    item->x = column;
-                    item->y = row;
-                    level.items.add (item.release());
-                }
-            }
-        }
-
-        kind = (kind + 1) % 4;
-    }
-
-    for (auto gap : { juce::Point<int> (8, 4), { 8, 11 }, { 16, 4 }, { 16, 11 } })
-    {
-        auto* guard = level.monsters.add (new RockMonster());
-        guard->x = gap.x;
-        guard->y = gap.y;
-    }
-}
-
-void GameEngine::enterEngineRoom()
-{
-    auto* engine = new PlanetaryEngine();
-    level.map = *MapMaker().makeEngineRoom();
-    player.moveTo (level.map.upstairsX, level.map.upstairsY, nullptr);
-    copyStairsToMemory();
-
-    engine->x = 12;
-    engine->y = 8;
-    level.monsters.add (engine);
-
-    clearMemoryMap();
-}
-
 void GameEngine::spawnItems()
 {
     auto n = GameRandom::nextInt (3) + 3;
@@ -193,9 +137,7 @@ void GameEngine::spawnItems()
         if (item == nullptr)
             return;
 
-        item->x = cell.x;
-        item->y = cell.y;
-        level.items.add (item.release());
+        level.place (std::move (item), cell.x, cell.y);
         count ("Item Born");
     }
 }
@@ -216,9 +158,7 @@ void GameEngine::spawnMonsters()
         if (monster == nullptr)
             continue;
 
-        monster->x = cell.x;
-        monster->y = cell.y;
-        auto* leader = level.monsters.add (monster.release());
+        auto* leader = level.place (std::move (monster), cell.x, cell.y);
         count ("Monster Born");
 
         if (! leader->comesInGroups)
@@ -234,9 +174,7 @@ void GameEngine::spawnMonsters()
                 || ! drawCell (cell, [this] (juce::Point<int> c) { return isFloor (level.map, c); }))
                 break;
 
-            companion->x = cell.x;
-            companion->y = cell.y;
-            level.monsters.add (companion.release());
+            level.place (std::move (companion), cell.x, cell.y);
             count ("Monster Born");
         }
     }
@@ -261,84 +199,15 @@ void GameEngine::spawnScenery()
         if (piece == nullptr)
             return;
 
-        piece->x = cell.x;
-        piece->y = cell.y;
-        level.scenery.add (piece.release());
+        level.place (std::move (piece), cell.x, cell.y);
         count ("Scenery Born");
     }
 }
 
-void GameEngine::buildTutorialRoom()
+void GameEngine::startTutorial()
 {
-    clearLevel();
-    level.map = *MapMaker().makeOpenRoom();
-    player.moveTo (12, 8, nullptr);
-    clearMemoryMap();
+    tutorial = true;
+    Content::game().makeFirstTutorialRoom (*this);
 }
 
-void GameEngine::addSign (int x, int y, const juce::String& text)
-{
-    auto* sign = level.scenery.add (new Sign (text));
-    sign->x = x;
-    sign->y = y;
-}
-
-void GameEngine::addTutorialItem (const juce::String& kind, int x, int y, bool identify)
-{
-    if (auto item = createByName (getItemConstructors(), kind))
-    {
-        if (identify)
-            item->setIdentified (true);
-
-        item->x = x;
-        item->y = y;
-        level.items.add (item.release());
-    }
-}
-
-void GameEngine::startTutorial (bool flag)
-{
-    tutorial = flag;
-    buildTutorialRoom();
-    level.map.setDownstairs (9, 14);
-    copyStairsToMemory();
-
-    addSign (10, 8, "That's right! To read signs, press ';' while standing on them.");
-    addTutorialItem ("Irn Bru", 11, 4, true);
-    addSign (10, 4, "You can pick up the Irn Bru to the right of this sign by pressing ','");
-    addSign (12, 2, "You can inspect the contents of your inventory by pressing 'i'");
-    addSign (16, 2, "To use the Irn Bru, press 'a' to apply, then 'f' to select it, then '.' to apply it to yourself.");
-    addSign (20, 2, "Irn Bru is a very special drink; it will increase your max HP by 2...");
-    addSign (22, 4, "If you want to drop an item, press 'd', then select the item from your inventory.");
-    addTutorialItem ("Lemonade", 23, 7, false);
-    addSign (22, 7, "You will frequently find items which are unidentified...");
-    addTutorialItem ("Magnifying Glass", 23, 11, false);
-    addSign (22, 11, "You can use a magnifying glass to identify mysterious objects.  There are other ways too...");
-    addSign (22, 14,
-             "To use a magnifying glass, press 'a', select it, then press 'i' and select the item to identify.");
-    addSign (18, 14, "Dancing can have beneficial effects.  Press '<shift> d' to dance.");
-
-    auto* bush = level.scenery.add (new Bush());
-    bush->x = 13;
-    bush->y = 14;
-
-    addSign (14, 14,
-             "You will occasionally come across berry bushes.  Press ',' while standing on one to pick a berry.");
-    addSign (10, 14, "To go downstairs, press '<shift> .' (i.e. '>').");
-}
-
-void GameEngine::makeTutorialLevelTwo()
-{
-    buildTutorialRoom();
-    level.map.setUpstairs (12, 8);
-    copyStairsToMemory();
-
-    addSign (10, 8, "There's a Snail on this level...");
-    addSign (10, 4, "To kill it, you'll want a weapon.  Press 'w', and select your Spade.");
-    addSign (12, 1, "To attack a monster, just walk into it.");
-    addSign (2, 2, "To quit, go up the stairs by pressing '<shift> ,' (i.e. '<').");
-
-    auto* snail = level.monsters.add (new Snail());
-    snail->x = 23;
-    snail->y = 8;
-}
+void GameEngine::makeTutorialLevelTwo() { Content::game().makeSecondTutorialRoom (*this); }

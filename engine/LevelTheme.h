@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <memory>
+#include <vector>
 
 class Monster;
 
@@ -9,7 +9,7 @@ class Monster;
     counter wishes for it, its pictures and the creatures it makes. The engine and the map view
     read themes only through these rows; the type is what a level's map keeps and its file stores.
 
-    To add a theme: a LevelType value in LevelMap.h, a row in LevelTheme.cpp, its pictures. */
+    To add a theme: a LevelType value in LevelMap.h, a row in entities/Themes.cpp, its pictures. */
 struct LevelTheme
 {
     /** Makes one creature for a level of the given number; may make none. */
@@ -34,5 +34,6 @@ struct LevelTheme
     /** The row of a type; any type without one reads as the ordinary theme. */
     static const LevelTheme& of (int type);
 
-    static const std::array<LevelTheme, 5>& all();
+    /** Every row, in the order of the types: the row of type t is all()[t]. */
+    static const std::vector<LevelTheme>& all();
 };

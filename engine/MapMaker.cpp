@@ -1,7 +1,7 @@
 #include "engine/MapMaker.h"
 
+#include "core/GameRandom.h"
 #include "engine/CellSearch.h"
-#include "engine/GameRandom.h"
 
 #include <cstdlib>
 #include <limits>

@@ -1,13 +1,13 @@
 #include "engine/Player.h"
 
-#include "engine/GameClock.h"
+#include "core/CounterManager.h"
+#include "core/GameClock.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
+#include "engine/Content.h"
 #include "engine/GameEngine.h"
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
-#include "entities/Item.h"
-#include "entities/Registries.h"
-#include "entities/monsters/SeaCreatures.h"
-#include "records/CounterManager.h"
+#include "engine/Item.h"
+#include "engine/Registries.h"
 
 Player::Player()
 {
@@ -349,7 +349,7 @@ void Player::bringInBikiniWhale (GameEngine& engine)
         {
             if (engine.level.memory.getTile (column, row) == Floor)
             {
-                engine.addMonster (new BikiniWhale(), column, row);
+                engine.addMonster (Content::game().makeDancePartner().release(), column, row);
 
                 return;
             }

@@ -1,12 +1,12 @@
 // The wanderer's actions: one per command, each deciding whether its turn ends and whether the
 // monsters then act.
 
-#include "engine/Direction.h"
+#include "core/CounterManager.h"
+#include "core/Direction.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
+#include "engine/Combat.h"
 #include "engine/GameEngine.h"
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
-#include "entities/items/Combat.h"
-#include "records/CounterManager.h"
 
 void GameEngine::useUp (Item* item, const char* counterName)
 {
@@ -93,20 +93,9 @@ void GameEngine::attack (Monster& target)
     player.endTurn();
 
     if (target.health <= 0)
-        monsterKilledByPlayer (&target);
+        killMonster (&target, Killer::wanderer);
 
     runMonsterTurns();
-}
-
-void GameEngine::monsterKilledByPlayer (Monster* target)
-{
-    post ("The " + target->name + " was killed.");
-    player.gainExperience (target->maxHealth);
-    count ("Total Monsters killed");
-    target->onDeath (*this);
-    level.monsters.removeObject (target, false);
-    count ("Killed " + target->name);
-    delete target;
 }
 
 void GameEngine::restPlayer()
@@ -164,9 +153,7 @@ void GameEngine::dropItem (Item* item)
         return;
 
     player.removeItem (item);
-    item->x = player.x;
-    item->y = player.y;
-    level.items.add (item);
+    level.place (item, player.x, player.y);
     count ("Dropped");
 }
 

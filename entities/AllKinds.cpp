@@ -1,7 +1,9 @@
 // Every kind of item, monster and scenery in the game, in one list per family. The order fixes
 // nothing but the order of the registries: draws pick uniformly and names are unique.
 
-#include "entities/Registries.h"
+#include "entities/AllKinds.h"
+
+#include "engine/Registries.h"
 #include "entities/items/Bats.h"
 #include "entities/items/Berries.h"
 #include "entities/items/Blades.h"
@@ -140,7 +142,7 @@ void registerMonsterKinds()
 }
 } // namespace
 
-void registerAllConstructors()
+void AllKinds::registerEveryKind()
 {
     registerDrinksAndFood();
     registerWeaponsToolsAndGuns();

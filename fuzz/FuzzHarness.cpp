@@ -1,9 +1,9 @@
 #include "fuzz/FuzzHarness.h"
 
 #include "app/QuilletLAF.h"
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
-#include "records/CounterManager.h"
+#include "core/CounterManager.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "records/UnsavedLevels.h"
 #include "records/UserFolder.h"
 

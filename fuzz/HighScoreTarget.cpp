@@ -3,9 +3,9 @@
 
 #include "app/CommandTable.h"
 #include "app/MainPanel.h"
+#include "core/CounterManager.h"
 #include "fuzz/FuzzHarness.h"
 #include "harness/ScriptedOverlayRunner.h"
-#include "records/CounterManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {

@@ -4,9 +4,9 @@
 
 #include "app/CommandTable.h"
 #include "app/MainPanel.h"
+#include "engine/LevelStore.h"
 #include "fuzz/FuzzHarness.h"
 #include "harness/ScriptedOverlayRunner.h"
-#include "records/LevelStore.h"
 #include "records/UntrustedFile.h"
 #include "records/UserFolder.h"
 
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     UntrustedFile::readBytes (file, 64 * 1024 * 1024, written);
 
     engine.goDownstairs();
-    LevelStore().saveLevel (engine.level, 7, false);
+    LevelStore().saveLevel (engine.level, 7, Bones::no);
     juce::MemoryBlock rewritten;
     UntrustedFile::readBytes (getUserFolder().getChildFile ("lev7.lev"), 64 * 1024 * 1024, rewritten);
     FuzzHarness::check (written == rewritten, "a level the game wrote reads back unchanged");

@@ -3,8 +3,8 @@
 // written once more. What the game wrote itself must come back exactly.
 
 #include "engine/Level.h"
+#include "engine/LevelStore.h"
 #include "fuzz/FuzzHarness.h"
-#include "records/LevelStore.h"
 #include "records/UntrustedFile.h"
 #include "records/UserFolder.h"
 
@@ -27,13 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     LevelStore store;
     Level first;
     store.loadLevel (2, first);
-    FuzzHarness::check (store.saveLevel (first, 3, false), "the level read is written");
+    FuzzHarness::check (store.saveLevel (first, 3, Bones::no), "the level read is written");
 
     Level second;
     store.loadLevel (3, second);
-    FuzzHarness::check (store.saveLevel (second, 4, false), "the level written is written again");
+    FuzzHarness::check (store.saveLevel (second, 4, Bones::no), "the level written is written again");
 
-    FuzzHarness::check (readBack (store.levelFile (3, false)) == readBack (store.levelFile (4, false)),
+    FuzzHarness::check (readBack (store.levelFile (3, Bones::no)) == readBack (store.levelFile (4, Bones::no)),
                         "a level the game wrote reads back unchanged");
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "harness/ScriptedOverlayRunner.h"
 
+#include "app/EnterNameScreen.h"
 #include "app/InventoryDisplay.h"
-#include "records/EnterNameScreen.h"
 
 ScriptedOverlayRunner::ScriptedOverlayRunner (const juce::String& name) : defaultName (name) {}
 

@@ -2,9 +2,9 @@
 // a fixed random seed, an empty message log and fresh counters, so no test sees another's files,
 // messages or totals.
 
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
-#include "records/CounterManager.h"
+#include "core/CounterManager.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "records/GameFolder.h"
 #include "records/UnsavedLevels.h"
 

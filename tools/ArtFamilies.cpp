@@ -1,7 +1,7 @@
 #include "ArtFamilies.h"
 #include "FamilySheet.h"
 
-#include "entities/Registries.h"
+#include "engine/Registries.h"
 #include "entities/items/Clothing.h"
 #include "entities/items/Guns.h"
 #include "resources/Pictures.h"

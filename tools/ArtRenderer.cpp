@@ -18,15 +18,19 @@
 namespace
 {
 const char* const usage =
-    "Usage: ArtRenderer [--check] [--sheet <file.png> [--only <prefix>]...] [--family-sheets <folder>]\n"
+    "Usage: ArtRenderer [--check] [--screens] [--sheet <file.png> [--only <prefix>]...] [--family-sheets <folder>]\n"
     "                   [--desktop-icons <folder>] [<art-folder> [<output-folder>]]\n"
     "\n"
     "Reads every *.txt picture file in <art-folder>, checks it, adds the outlines, draws the\n"
-    "full-screen pictures, and writes one PNG per picture into <output-folder>.\n"
+    "full-screen pictures, and writes one PNG per tile into <output-folder>. A PNG whose bytes\n"
+    "are already those rendered is left alone, date and all.\n"
     "The folders default to resources/art and resources of the source tree.\n"
     "\n"
     "  --check        write nothing; list every PNG that is missing from <output-folder> or\n"
     "                 differs from what the sources give, and exit with 1 if there is any\n"
+    "  --screens      write (or with --check, compare) the title, story and game-over pictures\n"
+    "                 too; their lettering comes from the fonts installed, so another machine\n"
+    "                 draws them with other pixels, and they are left alone unless asked for\n"
     "  --sheet <file> also write a contact sheet: every tile at 1x and at 2x on every floor, and a\n"
     "                 small map in each level style\n"
     "  --only <prefix> show on the sheet only the tiles whose names start with <prefix>;\n"
@@ -48,6 +52,7 @@ const char* const usage =
 struct Options
 {
     bool check = false;
+    bool screens = false;
     bool help = false;
     juce::File sheet;
     juce::StringArray sheetOnly;
@@ -68,6 +73,8 @@ juce::String parseArguments (const juce::StringArray& args, Options& options)
             options.help = true;
         else if (args[i] == "--check")
             options.check = true;
+        else if (args[i] == "--screens")
+            options.screens = true;
         else if (args[i] == "--sheet" && i + 1 < args.size())
             options.sheet = juce::File::getCurrentWorkingDirectory().getChildFile (args[++i]);
         else if (args[i] == "--family-sheets" && i + 1 < args.size())
@@ -246,6 +253,10 @@ int main (int argc, char* argv[])
             pictures.push_back ({ tile.enlargedName, ArtSource::enlarge (pictures.back().image, tile.enlargedFactor) });
     }
 
+    // The full-screen pictures are drawn even when they are not written, so that a tile cannot
+    // take one of their names unnoticed.
+    auto tilesOnly = pictures.size();
+
     for (auto& screen : ArtScreens::render (errors))
         pictures.push_back ({ screen.name, screen.image });
 
@@ -261,7 +272,12 @@ int main (int argc, char* argv[])
     juce::StringArray stale;
     int written = 0;
 
-    if (! writePictures (pictures, options.outputFolder, options.check, stale, written))
+    auto toWrite = pictures;
+
+    if (! options.screens)
+        toWrite.resize (tilesOnly);
+
+    if (! writePictures (toWrite, options.outputFolder, options.check, stale, written))
         return fail (stale);
 
     if (options.sheet != juce::File())
@@ -289,11 +305,11 @@ int main (int argc, char* argv[])
         if (! stale.isEmpty())
             return fail (stale);
 
-        std::cout << pictures.size() << " pictures match their sources\n";
+        std::cout << toWrite.size() << " pictures match their sources\n";
         return 0;
     }
 
-    std::cout << pictures.size() << " pictures, " << written << " written to " << options.outputFolder.getFullPathName()
+    std::cout << toWrite.size() << " pictures, " << written << " written to " << options.outputFolder.getFullPathName()
               << "\n";
     return 0;
 }

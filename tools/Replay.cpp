@@ -9,8 +9,8 @@
 #include "app/QuilletLAF.h"
 #include "app/RecordingPlayer.h"
 #include "app/ScaledGameView.h"
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "harness/ScriptedOverlayRunner.h"
 #include "tools/ReplayWindow.h"
 

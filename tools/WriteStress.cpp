@@ -10,10 +10,10 @@
 //                               every file: each must be exactly some whole version. Prints the
 //                               versions found; exits 1 when a file is torn or unknown.
 
+#include "core/CounterManager.h"
 #include "engine/Level.h"
-#include "entities/Registries.h"
-#include "records/CounterManager.h"
-#include "records/LevelStore.h"
+#include "engine/LevelStore.h"
+#include "engine/Registries.h"
 #include "records/UntrustedFile.h"
 #include "records/UntrustedXml.h"
 #include "records/UserFolder.h"
@@ -46,8 +46,8 @@ juce::MemoryBlock levelBytes (int number, int version)
     // Written to a scratch level number and read back: exactly the bytes the store writes.
     Level l;
     makeVersion (l, version);
-    LevelStore().saveLevel (l, 1000 + number, false);
-    auto scratch = LevelStore().levelFile (1000 + number, false);
+    LevelStore().saveLevel (l, 1000 + number, Bones::no);
+    auto scratch = LevelStore().levelFile (1000 + number, Bones::no);
     juce::MemoryBlock bytes;
     UntrustedFile::readBytes (scratch, 64 * 1024 * 1024, bytes);
     scratch.deleteFile();
@@ -65,7 +65,7 @@ int write()
         {
             Level l;
             makeVersion (l, version);
-            LevelStore().saveLevel (l, number, false);
+            LevelStore().saveLevel (l, number, Bones::no);
         }
 
         counters.add ("Walked", version - counters.totalScore());

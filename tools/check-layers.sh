@@ -1,18 +1,27 @@
 #!/bin/sh
-# The game's layers depend one way. app/ may use everything below it; below app/, each folder may
-# include only the folders and framework modules written down here, and nothing includes app/.
-# The engine, the kinds and the pictures never open a window: no juce_gui_* module below app/
-# except in records/, whose name entry and achievements are components that app/ shows.
+# The game's layers depend one way, downwards, with no circle between folders:
+#
+#   app/        the window, the game component, the overlays, the look (may include anything)
+#   entities/   the content: every kind, the theme rows, the special levels
+#   engine/     the rules and their abstractions: items, creatures, scenery, the registries, the
+#               level and its store, the turn
+#   core/       the process-wide services: messages, the random source, the clock, the counters
+#   records/    the user folder's files, read as untrusted and replaced atomically
+#   resources/  the built-in pictures and the palette
+#
+# Each folder below app/ may include only itself, the folders below it and the framework modules
+# written down here; nothing includes app/, and nothing below app/ opens a window.
 #   check-layers.sh SOURCE_DIR
 cd "${1:?usage: check-layers.sh SOURCE_DIR}" || exit 1
 
-# folder      the project folders (or generated headers)    the framework modules its files may include
+# folder      the project folders (or generated headers)      the framework modules its files may include
 #             its files may include
 rules="
-engine        engine entities records                        juce_core juce_graphics
-entities      engine entities records resources              juce_core juce_graphics
-records       engine entities records resources              juce_core juce_graphics juce_gui_basics
-resources     resources VuskoPictures.h                      juce_core juce_graphics
+entities      entities engine core records resources           juce_core juce_graphics
+engine        engine core records resources                    juce_core juce_graphics
+core          core records                                     juce_core juce_graphics
+records       records                                          juce_core
+resources     resources VuskoPictures.h                        juce_core juce_graphics
 "
 
 report=$(mktemp) || exit 1
@@ -48,4 +57,4 @@ if [ -s "$report" ]; then
     exit 1
 fi
 
-echo "PASS: below app/ every folder includes only what its layer allows, and nothing includes app/"
+echo "PASS: below app/ every folder includes only itself and the layers below it, and nothing includes app/"

@@ -7,6 +7,8 @@
 // clang-format off
 namespace ItemRows
 {
+// { name, unidentified name, rarity, used-up text, uses, picture, unidentified picture },
+//     verb, damage, self-damage, refusal, wears [, favoured traits, favoured damage]
 inline constexpr WeaponRow cricketBat          { { "Cricket Bat",                  "Log", 0.7f,  " splintered into tiny pieces.", 100,
                                                    "item_cricket_bat.png",                  "item_log.png" },
                                                  "bash", Combat::Damage::upTo (16), 15, "Don't play with blunt objects.", true };

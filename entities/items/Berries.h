@@ -48,6 +48,7 @@ public:
 // clang-format off
 namespace ItemRows
 {
+// name, picture, health
 inline constexpr BerryRow blackberry   { "Blackberry",   "item_blackberry.png",   1 };
 inline constexpr BerryRow blueberry    { "Blueberry",    "item_blueberry.png",    1 };
 inline constexpr BerryRow raspberry    { "Raspberry",    "item_raspberry.png",    1 };

@@ -7,6 +7,8 @@
 // clang-format off
 namespace ItemRows
 {
+// { name, unidentified name, rarity, used-up text, uses, picture, unidentified picture },
+//     verb, damage, self-damage, refusal, wears [, favoured traits, favoured damage]
 // The Sharp Knife looks like any knife, known or not.
 inline constexpr WeaponRow sharpKnife   { { "Sharp Knife",   "Knife", 0.8f,  " snapped.", -1, "item_knife.png",         nullptr },
                                           "stab",  Combat::Damage::upTo (13),   12, "Don't play with sharp objects.", false,

@@ -1,8 +1,8 @@
 #include "entities/items/Clothing.h"
 
-#include "engine/MessageLog.h"
+#include "core/MessageLog.h"
+#include "engine/Monster.h"
 #include "engine/Player.h"
-#include "entities/Monster.h"
 
 namespace Wearing
 {

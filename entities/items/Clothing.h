@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/MessageLog.h"
-#include "entities/ItemKind.h"
+#include "core/MessageLog.h"
+#include "engine/ItemKind.h"
 
 // Things to wear: they change how fast the wanderer (or whoever is given them) moves. Applied to
 // another item they only say "Nope...".
@@ -66,6 +66,7 @@ public:
 // clang-format off
 namespace ItemRows
 {
+// name, rarity, picture, turn length times this when put on, when taken off
 inline constexpr BootsRow speedyBoots { "Speedy Boots", 0.875f, "item_speedy_boots.png", 0.5f, 2.0f };
 inline constexpr BootsRow stickyBoots { "Sticky Boots", 0.85f,  "item_sticky_boots.png", 2.0f, 0.5f };
 } // namespace ItemRows

@@ -1,9 +1,9 @@
 #include "entities/items/Consumables.h"
 
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
+#include "engine/Monster.h"
 #include "engine/Player.h"
-#include "entities/Monster.h"
 
 namespace Consumables
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/MessageLog.h"
-#include "entities/ItemKind.h"
+#include "core/MessageLog.h"
+#include "engine/ItemKind.h"
 
 /** What drinks, berries and food share: their texts and looks, the use each swallow spends, and
     the ways they act on the wanderer, on a creature and on the rucksack. Every helper that

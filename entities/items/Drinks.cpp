@@ -1,9 +1,9 @@
 #include "entities/items/Drinks.h"
 
+#include "core/CounterManager.h"
+#include "engine/Monster.h"
 #include "engine/Player.h"
-#include "entities/Monster.h"
 #include "entities/items/ToolKit.h"
-#include "records/CounterManager.h"
 
 using namespace Consumables;
 

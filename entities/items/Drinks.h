@@ -71,6 +71,8 @@ public:
 // clang-format off
 namespace ItemRows
 {
+// alcohol: name, rarity, uses, picture, units of drunkenness
+// soft drinks: name, picture, health
 inline constexpr AlcoholRow   whisky      { "Whisky",       0.725f, 1, "item_whisky.png",       2 };
 inline constexpr AlcoholRow   ale         { "Ale",          0.725f, 1, "item_ale.png",          2 };
 inline constexpr AlcoholRow   lager       { "Lager",        0.725f, 1, "item_lager.png",        1 };

@@ -1,11 +1,11 @@
 #include "entities/items/Examiners.h"
 
-#include "engine/GameRandom.h"
+#include "core/CounterManager.h"
+#include "core/GameRandom.h"
+#include "engine/Monster.h"
 #include "engine/Player.h"
-#include "entities/Monster.h"
-#include "entities/Registries.h"
+#include "engine/Registries.h"
 #include "entities/items/ToolKit.h"
-#include "records/CounterManager.h"
 
 namespace Examining
 {

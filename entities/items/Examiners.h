@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/ItemKind.h"
+#include "engine/ItemKind.h"
 
 /** Close looks at an item (which tells what it really is), a creature, or the wanderer. Every
     look is worth a point and counts as "Examine". */
@@ -68,6 +68,7 @@ private:
 // clang-format off
 namespace ItemRows
 {
+// name, rarity, uses, whether the potato behind the ear is real
 inline constexpr MagnifyingGlassRow magnifyingGlass      { "Magnifying Glass",       0.85f, 1, true };
 inline constexpr MagnifyingGlassRow superMagnifyingGlass { "Super Magnifying Glass", 0.95f, 5, false };
 } // namespace ItemRows

@@ -1,8 +1,8 @@
 #include "entities/items/Food.h"
 
-#include "engine/GameRandom.h"
+#include "core/GameRandom.h"
+#include "engine/Monster.h"
 #include "engine/Player.h"
-#include "entities/Monster.h"
 
 using namespace Consumables;
 

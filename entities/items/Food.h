@@ -116,6 +116,9 @@ public:
 // clang-format off
 namespace ItemRows
 {
+// puddings: name, unidentified name, rarity, identification, picture, unidentified picture,
+//     refusal, what eating it says, health
+// leftovers: name, picture, health; vegetables: name, picture, what eating it raw says
 inline constexpr PuddingRow   cake       { "Cake",     "Cake",   0.75f, Identification::knownFromStart, "item_cake.png",     nullptr,
                                            "Cakes are for eating!",   "You eat the cake...",     10 };
 inline constexpr PuddingRow   trifle     { "Trifle",   "Trifle", 0.75f, Identification::knownFromStart, "item_trifle.png",   nullptr,

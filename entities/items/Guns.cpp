@@ -1,8 +1,8 @@
 #include "entities/items/Guns.h"
 
-#include "engine/Direction.h"
+#include "core/Direction.h"
+#include "core/GameRandom.h"
 #include "engine/GameEngine.h"
-#include "engine/GameRandom.h"
 #include "entities/items/ToolKit.h"
 
 using namespace ToolKit;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/ItemKind.h"
+#include "engine/ItemKind.h"
 #include "entities/items/ToolKit.h"
 
 // A gun is zapped in a direction; each shot spends one charge. In the hand it is only a club.
@@ -64,6 +64,7 @@ public:
 // clang-format off
 namespace ItemRows
 {
+// name, rarity, picture, damage range
 inline constexpr WhackerRow omniwhacker      { "Omniwhacker",       0.9f,  "item_omniwhacker.png",       5 };
 inline constexpr WhackerRow superOmniwhacker { "Super Omniwhacker", 0.95f, "item_super_omniwhacker.png", 13 };
 } // namespace ItemRows

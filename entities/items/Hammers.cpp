@@ -1,9 +1,9 @@
 #include "entities/items/Hammers.h"
 
-#include "engine/GameRandom.h"
+#include "core/GameRandom.h"
+#include "engine/Monster.h"
 #include "engine/Player.h"
-#include "entities/Monster.h"
-#include "entities/Registries.h"
+#include "engine/Registries.h"
 #include "entities/items/Drinks.h"
 
 void IndustrialGirder::applyToItem (Item& other, Player& player)

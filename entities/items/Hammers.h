@@ -7,6 +7,8 @@
 // clang-format off
 namespace ItemRows
 {
+// { name, unidentified name, rarity, used-up text, uses, picture, unidentified picture },
+//     verb, damage, self-damage, refusal, wears [, favoured traits, favoured damage]
 // The Claw Hammer looks like any hammer, known or not.
 inline constexpr WeaponRow clawHammer   { { "Claw Hammer",  "Hammer", 0.8f, " broke.", 200, "item_hammer.png",       nullptr },
                                           "hammer", Combat::Damage::upTo (16), 15, "Not yet...", true };

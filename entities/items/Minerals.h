@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/MessageLog.h"
-#include "entities/ItemKind.h"
-#include "entities/items/Combat.h"
+#include "core/MessageLog.h"
+#include "engine/Combat.h"
+#include "engine/ItemKind.h"
 
 // Rocks, metals and gems: mostly things to bash with, and the coal that the planet's engine
 // burns. Every kind shows "That's a silly thing to do." when applied to another item.
@@ -58,6 +58,8 @@ inline constexpr auto clearGem = "item_clear_gem.png";
 // clang-format off
 namespace ItemRows
 {
+// { name, unidentified name, rarity, used-up text, uses, picture, unidentified picture },
+//     self-damage, whether bashing oneself wears it, damage, whether a blow wears it
 // Graphite looks like black rock whatever the wanderer knows about it; Jet and Opal cannot be
 // told apart even once known. Graphite, once identified, is what a Pointy Stick is sharpened
 // into a Pencil with; a Diamond is too hard ever to wear out.

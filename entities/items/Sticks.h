@@ -7,6 +7,8 @@
 // clang-format off
 namespace ItemRows
 {
+// { name, unidentified name, rarity, used-up text, uses, picture, unidentified picture },
+//     verb, damage, self-damage, refusal, wears [, favoured traits, favoured damage]
 // Once known the dagger is drawn as a small wooden sword.
 inline constexpr WeaponRow woodenDagger { { "Wooden Dagger", "Wee Stick", 0.65f,  " splintered into tiny pieces.", 20,
                                             "item_wooden_sword.png", "item_wee_stick.png" },

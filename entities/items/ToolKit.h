@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/MessageLog.h"
-#include "entities/Item.h"
-#include "entities/items/Combat.h"
+#include "core/MessageLog.h"
+#include "engine/Combat.h"
+#include "engine/Item.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "entities/items/Tools.h"
 
+#include "engine/Monster.h"
 #include "engine/Player.h"
-#include "entities/Monster.h"
 #include "entities/items/ToolKit.h"
 
 using namespace ToolKit;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/ItemKind.h"
+#include "engine/ItemKind.h"
 
 /** Good for two reads or two swats. Wet and rocky creatures mind it most; it calms a dog, and it
     burns up on anything fiery. */

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/ItemKind.h"
+#include "engine/ItemKind.h"
 #include "entities/items/ToolKit.h"
 
 /** The constants of an ordinary weapon: the item's own, then how it hits. */

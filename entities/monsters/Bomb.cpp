@@ -1,8 +1,8 @@
 #include "entities/monsters/Bomb.h"
 
+#include "core/MessageLog.h"
 #include "engine/GameEngine.h"
-#include "engine/MessageLog.h"
-#include "entities/MonsterMoves.h"
+#include "engine/MonsterMoves.h"
 
 void Bomb::act (GameEngine& engine)
 {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "entities/Monster.h"
+#include "engine/Monster.h"
 
 /** It goes off when the wanderer comes within two cells. */
 class Bomb final : public Monster
 {
 public:
-    Bomb() : Monster ("Bomb", "Fire", 0.8f, 5, 2.0f, 15, 3) {}
+    Bomb() : Monster ("Bomb", "Fire", 0.8f, 5, 2.0f, 15, Gender::bewildered) {}
     juce::Image getImage() override { return picture ("monster_bomb.png"); }
     void act (GameEngine& engine) override;
     void onDeath (GameEngine& engine) override;

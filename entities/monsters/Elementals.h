@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/MessageLog.h"
+#include "core/MessageLog.h"
 #include "entities/monsters/Hunter.h"
 
 struct ElementRow
@@ -31,6 +31,7 @@ public:
 // clang-format off
 namespace CreatureRows
 {
+// name, traits, minimum level, picture, murmur
 inline constexpr ElementRow fire  { "Fire",  "Fire Incorporeal",  25, "monster_fire.png",  "The Fire crackles and spits." };
 inline constexpr ElementRow water { "Water", "Water Incorporeal", 10, "monster_water.png", "The Water gently laps." };
 } // namespace CreatureRows
@@ -43,7 +44,7 @@ using Water = Element<CreatureRows::water>;
 class CastleGhost final : public Monster
 {
 public:
-    CastleGhost() : Monster ("Ghost", "Incorporeal", 1.0f, 12, 3.0f, 1, 3) {}
+    CastleGhost() : Monster ("Ghost", "Incorporeal", 1.0f, 12, 3.0f, 1, Gender::bewildered) {}
     juce::Image getImage() override { return picture ("monster_ghost.png"); }
     void act (GameEngine& engine) override;
     void onDeath (GameEngine& engine) override;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "engine/GameRandom.h"
-#include "entities/Monster.h"
-#include "entities/MonsterMoves.h"
-#include "records/CounterManager.h"
+#include "core/CounterManager.h"
+#include "core/GameRandom.h"
+#include "engine/Monster.h"
+#include "engine/MonsterMoves.h"
+#include "entities/monsters/Strike.h"
 
 /** What a creature may leave where it dies: the item of that name, when a draw made at its death
     comes out right. */
@@ -41,24 +42,31 @@ struct Temper
     float bar;
 };
 
-/** Gender value for a kind that is female or male at even odds (drawn at its birth). */
-inline constexpr int eitherGender = -1;
+/** Whether a creature hunts the wanderer from its birth, or wanders until it is hostile (a blow
+    from the wanderer makes it so). */
+enum class Hunts
+{
+    always,
+    whenHostile
+};
 
+/** A hunting kind's row. The last four may be left out: a hunter that hunts from its birth, is
+    calm, leaves nothing and is counted by nothing else when it dies. */
 struct HunterRow
 {
     const char* name;
     const char* traits;
     float rarity;
-    int health;
+    int health; // also its maximum, and the experience its death gives
     float actionCost;
     int minimumLevel;
-    int gender; // or eitherGender
+    int gender; // a Gender value, or Gender::either
     const char* picture;
-    const char* bite;     // said when it strikes
-    int damage;           // the wanderer loses up to this much per strike
-    bool onlyWhenHostile; // wanders until hostile (a blow from the wanderer makes it so)
-    Temper temper;
-    Leaving leaving;
+    Strike strike; // "bites" says "The <name> bites!"
+    int damage;    // the wanderer loses up to this much per strike
+    Hunts hunts = Hunts::always;
+    Temper temper = Temper::calm();
+    Leaving leaving = Leaving::nothing();
     const char* deathCounter = nullptr; // added to when it dies
 };
 
@@ -69,7 +77,7 @@ class Hunter final : public Monster
 public:
     Hunter()
         : Monster (row.name, row.traits, row.rarity, row.health, row.actionCost, row.minimumLevel,
-                   row.gender == eitherGender ? randomGender() : row.gender)
+                   row.gender == Gender::either ? randomGender() : row.gender)
     {
         hostile = row.temper.draw();
     }
@@ -78,10 +86,12 @@ public:
 
     void act (GameEngine& engine) override
     {
-        if (row.onlyWhenHostile)
-            MonsterMoves::huntWhenHostile (*this, hostile, engine, row.bite, row.damage);
+        static const juce::String strikeText = row.strike.textFor (row.name);
+
+        if (row.hunts == Hunts::whenHostile)
+            MonsterMoves::huntWhenHostile (*this, hostile, engine, strikeText, row.damage);
         else
-            MonsterMoves::hunt (*this, engine, row.bite, row.damage);
+            MonsterMoves::hunt (*this, engine, strikeText, row.damage);
     }
 
     void onDeath (GameEngine& engine) override

@@ -1,6 +1,6 @@
 #include "entities/monsters/Machines.h"
 
-#include "engine/MessageLog.h"
+#include "core/MessageLog.h"
 
 void PlanetaryEngine::onDeath (GameEngine&)
 {

@@ -26,6 +26,7 @@ public:
 // clang-format off
 namespace CreatureRows
 {
+// name, picture
 inline constexpr MachineRow industrialTank  { "Tank of some kind", "monster_tank.png" };
 inline constexpr MachineRow industrialPipes { "Pipes",             "monster_pipes.png" };
 inline constexpr MachineRow industrialVat   { "Vat",               "monster_vat.png" };
@@ -40,7 +41,7 @@ using IndustrialVat   = Machine<CreatureRows::industrialVat>;
 class PlanetaryEngine final : public Monster
 {
 public:
-    PlanetaryEngine() : Monster ("Planetary Engine", "Special", 1.0f, 500, 100.0f, 50, 3) {}
+    PlanetaryEngine() : Monster ("Planetary Engine", "Special", 1.0f, 500, 100.0f, 50, Gender::bewildered) {}
     juce::Image getImage() override { return picture ("monster_planetary_engine.png"); }
     void act (GameEngine&) override {}
     void onDeath (GameEngine& engine) override;

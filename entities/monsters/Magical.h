@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/Monster.h"
+#include "engine/Monster.h"
 
 /** A cloud of midges: they keep together and bite whoever comes near. */
 class Midges final : public Monster
@@ -15,7 +15,7 @@ public:
 class ZippyZapper final : public Monster
 {
 public:
-    ZippyZapper() : Monster ("Zippy Zapper", "Magical", 0.85f, 35, 2.0f, 20, 2) {}
+    ZippyZapper() : Monster ("Zippy Zapper", "Magical", 0.85f, 35, 2.0f, 20, Gender::content) {}
     juce::Image getImage() override { return picture ("monster_zippy_zapper.png"); }
     void act (GameEngine& engine) override;
 };

@@ -1,7 +1,7 @@
 #include "entities/monsters/NethackKinds.h"
 
-#include "engine/GameRandom.h"
-#include "entities/MonsterMoves.h"
+#include "core/GameRandom.h"
+#include "engine/MonsterMoves.h"
 
 using namespace MonsterMoves;
 

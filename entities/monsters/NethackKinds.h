@@ -7,11 +7,13 @@
 // clang-format off
 namespace CreatureRows
 {
-inline constexpr HunterRow nethackNewt        { "Newt",         "Nethack", 1.0f, 12, 3.75f, 1, 3, "monster_newt.png",
-                                                "The Newt bites you!",           6, false, Temper::calm(),
+// name, traits, rarity, health, action cost, minimum level, gender, picture,
+//     strike, damage [, hunts, temper, what it leaves, counter added to at its death]
+inline constexpr HunterRow nethackNewt        { "Newt",         "Nethack", 1.0f, 12, 3.75f, 1, Gender::bewildered, "monster_newt.png",
+                                                "bites you",    6, Hunts::always,      Temper::calm(),
                                                 Leaving::when ("Food Ration", 5, 2) };
-inline constexpr HunterRow nethackFloatingEye { "Floating Eye", "Nethack", 1.0f, 15, 5.0f,  1, 3, "monster_floating_eye.png",
-                                                "The Floating Eye looks at you!", 6, true,  Temper::hostileAbove (0.66f),
+inline constexpr HunterRow nethackFloatingEye { "Floating Eye", "Nethack", 1.0f, 15, 5.0f,  1, Gender::bewildered, "monster_floating_eye.png",
+                                                "looks at you", 6, Hunts::whenHostile, Temper::hostileAbove (0.66f),
                                                 Leaving::when ("Food Ration", 5, 3) };
 } // namespace CreatureRows
 
@@ -23,7 +25,10 @@ using NethackFloatingEye = Hunter<CreatureRows::nethackFloatingEye>;
 class NethackLichen final : public Monster
 {
 public:
-    NethackLichen() : Monster ("Lichen", "Nethack", 1.0f, 8, 8.0f, 1, 3) { hostile = GameRandom::nextFloat() > 0.85f; }
+    NethackLichen() : Monster ("Lichen", "Nethack", 1.0f, 8, 8.0f, 1, Gender::bewildered)
+    {
+        hostile = GameRandom::nextFloat() > 0.85f;
+    }
     juce::Image getImage() override { return picture ("monster_lichen.png"); }
     void act (GameEngine& engine) override;
     void onDeath (GameEngine& engine) override;

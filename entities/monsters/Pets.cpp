@@ -1,7 +1,7 @@
 #include "entities/monsters/Pets.h"
 
-#include "engine/MessageLog.h"
-#include "entities/MonsterMoves.h"
+#include "core/MessageLog.h"
+#include "engine/MonsterMoves.h"
 
 using namespace MonsterMoves;
 
@@ -25,7 +25,7 @@ void Pets::act (Monster& pet, bool& hostile, bool& friendly, GameEngine& engine,
     }
     else if (hostile)
     {
-        hunt (pet, engine, row.bite, 2);
+        hunt (pet, engine, row.strike.textFor (pet.name), 2);
     }
     else
     {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/GameRandom.h"
-#include "entities/Monster.h"
+#include "core/GameRandom.h"
+#include "engine/Monster.h"
+#include "entities/monsters/Strike.h"
 
 struct PetRow
 {
@@ -9,7 +10,7 @@ struct PetRow
     const char* traits;
     const char* picture;
     const char* contentment; // now and then, from a friendly one
-    const char* bite;
+    Strike strike;
 };
 
 namespace Pets
@@ -41,8 +42,9 @@ public:
 // clang-format off
 namespace CreatureRows
 {
-inline constexpr PetRow dog { "Dog", "Canine", "monster_dog.png", "The friendly dog barks happily.",     "The Dog bites!" };
-inline constexpr PetRow cat { "Cat", "Feline", "monster_cat.png", "The friendly cat purrs contentedly.", "The Cat bites!" };
+//                          name   traits    picture            what a friendly one says now and then  strike
+inline constexpr PetRow dog { "Dog", "Canine", "monster_dog.png", "The friendly dog barks happily.",     "bites" };
+inline constexpr PetRow cat { "Cat", "Feline", "monster_cat.png", "The friendly cat purrs contentedly.", "bites" };
 } // namespace CreatureRows
 
 using Dog = Pet<CreatureRows::dog>;

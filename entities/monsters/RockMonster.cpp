@@ -1,8 +1,8 @@
 #include "entities/monsters/RockMonster.h"
 
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
-#include "entities/MonsterMoves.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
+#include "engine/MonsterMoves.h"
 
 bool RockMonster::asleep = true;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/GameRandom.h"
-#include "entities/Monster.h"
+#include "core/GameRandom.h"
+#include "engine/Monster.h"
 
 /** Brought by a dance; it only wants to party. */
 class BikiniWhale final : public Monster
@@ -9,7 +9,8 @@ class BikiniWhale final : public Monster
 public:
     // Unlike the other creatures, a high draw makes the whale male.
     BikiniWhale()
-        : Monster ("Bikini Whale", "Whale Water Party", 1.0f, 100, 5.0f, 200, GameRandom::nextFloat() > 0.5f ? 1 : 0)
+        : Monster ("Bikini Whale", "Whale Water Party", 1.0f, 100, 5.0f, 200,
+                   GameRandom::nextFloat() > 0.5f ? Gender::male : Gender::female)
     {
     }
 

@@ -1,9 +1,9 @@
 #include "entities/monsters/Slimy.h"
 
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "engine/GameEngine.h"
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
-#include "entities/MonsterMoves.h"
+#include "engine/MonsterMoves.h"
 
 void Worm::act (GameEngine& engine) { MonsterMoves::huntWhenHostile (*this, hostile, engine, "The Worm bites!", 1); }
 

@@ -7,19 +7,21 @@
 // clang-format off
 namespace CreatureRows
 {
-inline constexpr HunterRow snail      { "Snail",       "Mollusc Slime", 0.7f,   3,  15.0f, 1, 2, "monster_snail.png",
-                                        "The Snail bites!",          1, true,  Temper::calm(), Leaving::nothing() };
-inline constexpr HunterRow angrySnail { "Angry Snail", "Mollusc Slime", 0.825f, 5,  12.0f, 1, 2, "monster_snail.png",
-                                        "The Angry Snail bites!",    1, false, Temper::calm(), Leaving::nothing() };
+// name, traits, rarity, health, action cost, minimum level, gender, picture,
+//     strike, damage [, hunts, temper, what it leaves, counter added to at its death]
+inline constexpr HunterRow snail      { "Snail",       "Mollusc Slime", 0.7f,   3,  15.0f, 1, Gender::content,    "monster_snail.png",
+                                        "bites",      1, Hunts::whenHostile };
+inline constexpr HunterRow angrySnail { "Angry Snail", "Mollusc Slime", 0.825f, 5,  12.0f, 1, Gender::content,    "monster_snail.png",
+                                        "bites",      1 };
 // What some worms really are: the lure of a cave angler.
-inline constexpr HunterRow mineFisher { "Mine Angler", "Cave",          1.0f,   30, 6.0f,  1, 0, "monster_mine_angler.png",
-                                        "The Mine Angler bites!",    6, false, Temper::calm(), Leaving::nothing() };
-inline constexpr HunterRow greenBlob  { "Green Blob",  "Slime",         0.7f,   10, 4.0f,  1, 3, "monster_green_blob.png",
-                                        "The Green Blob slimes you!", 2, true,  Temper::calm(), Leaving::nothing() };
-inline constexpr HunterRow blueBlob   { "Blue Blob",   "Slime",         0.9f,   15, 6.0f,  1, 3, "monster_blue_blob.png",
-                                        "The Blue Blob slimes you!", 3, false, Temper::calm(), Leaving::nothing() };
-inline constexpr HunterRow redBlob    { "Red Blob",    "Slime",         0.9f,   30, 3.0f,  6, 3, "monster_red_blob.png",
-                                        "The Red Blob slimes you!",  3, false, Temper::calm(), Leaving::nothing() };
+inline constexpr HunterRow mineFisher { "Mine Angler", "Cave",          1.0f,   30, 6.0f,  1, Gender::female,     "monster_mine_angler.png",
+                                        "bites",      6 };
+inline constexpr HunterRow greenBlob  { "Green Blob",  "Slime",         0.7f,   10, 4.0f,  1, Gender::bewildered, "monster_green_blob.png",
+                                        "slimes you", 2, Hunts::whenHostile };
+inline constexpr HunterRow blueBlob   { "Blue Blob",   "Slime",         0.9f,   15, 6.0f,  1, Gender::bewildered, "monster_blue_blob.png",
+                                        "slimes you", 3 };
+inline constexpr HunterRow redBlob    { "Red Blob",    "Slime",         0.9f,   30, 3.0f,  6, Gender::bewildered, "monster_red_blob.png",
+                                        "slimes you", 3 };
 } // namespace CreatureRows
 
 using Snail      = Hunter<CreatureRows::snail>;
@@ -34,7 +36,7 @@ using RedBlob    = Hunter<CreatureRows::redBlob>;
 class Worm final : public Monster
 {
 public:
-    Worm() : Monster ("Worm", "Worm Slime", 0.6f, 3, 4.0f, 1, 2) {}
+    Worm() : Monster ("Worm", "Worm Slime", 0.6f, 3, 4.0f, 1, Gender::content) {}
     juce::Image getImage() override { return picture ("monster_worm.png"); }
     void act (GameEngine& engine) override;
     void onDeath (GameEngine& engine) override;

@@ -1,10 +1,10 @@
 #include "entities/monsters/Spiders.h"
 
+#include "core/CounterManager.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "engine/GameEngine.h"
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
-#include "entities/MonsterMoves.h"
-#include "records/CounterManager.h"
+#include "engine/MonsterMoves.h"
 
 using namespace MonsterMoves;
 

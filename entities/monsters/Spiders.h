@@ -21,10 +21,12 @@ private:
 // clang-format off
 namespace CreatureRows
 {
-inline constexpr HunterRow mummySpider { "Mummy Spider", "Arachnid", 0.7f, 25, 3.5f,  7, 0, "monster_big_spider.png",
-                                         "The Mummy Spider bites!", 3, false, Temper::calm(), Leaving::nothing(), "Escaped the web" };
-inline constexpr HunterRow daddySpider { "Daddy Spider", "Arachnid", 0.8f, 15, 10.0f, 3, 1, "monster_big_spider.png",
-                                         "The Daddy Spider bites!", 3, false, Temper::calm(), Leaving::nothing(), "Escaped the web" };
+// name, traits, rarity, health, action cost, minimum level, gender, picture,
+//     strike, damage [, hunts, temper, what it leaves, counter added to at its death]
+inline constexpr HunterRow mummySpider { "Mummy Spider", "Arachnid", 0.7f, 25, 3.5f,  7, Gender::female, "monster_big_spider.png",
+                                         "bites", 3, Hunts::always, Temper::calm(), Leaving::nothing(), "Escaped the web" };
+inline constexpr HunterRow daddySpider { "Daddy Spider", "Arachnid", 0.8f, 15, 10.0f, 3, Gender::male,   "monster_big_spider.png",
+                                         "bites", 3, Hunts::always, Temper::calm(), Leaving::nothing(), "Escaped the web" };
 } // namespace CreatureRows
 
 using MummySpider = Hunter<CreatureRows::mummySpider>;

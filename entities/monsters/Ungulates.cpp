@@ -1,8 +1,8 @@
 #include "entities/monsters/Ungulates.h"
 
-#include "engine/GameClock.h"
-#include "engine/GameRandom.h"
-#include "entities/MonsterMoves.h"
+#include "core/GameClock.h"
+#include "core/GameRandom.h"
+#include "engine/MonsterMoves.h"
 
 using namespace MonsterMoves;
 

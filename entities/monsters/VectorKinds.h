@@ -7,11 +7,13 @@
 // clang-format off
 namespace CreatureRows
 {
-inline constexpr HunterRow vectorBuzz { "Vector Buzz", "Vector", 1.0f, 12, 6.0f, 1, 3, "monster_vector_buzz.png",
-                                        "The Vector Buzz zaps you!", 5,  true,  Temper::hostileAbove (0.85f),
+// name, traits, rarity, health, action cost, minimum level, gender, picture,
+//     strike, damage [, hunts, temper, what it leaves, counter added to at its death]
+inline constexpr HunterRow vectorBuzz { "Vector Buzz", "Vector", 1.0f, 12, 6.0f, 1, Gender::bewildered, "monster_vector_buzz.png",
+                                        "zaps you", 5,  Hunts::whenHostile, Temper::hostileAbove (0.85f),
                                         Leaving::when ("Green Vector Pill", 5, 4) };
-inline constexpr HunterRow vectorBoom { "Vector Boom", "Vector", 1.0f, 18, 7.0f, 1, 3, "monster_vector_boom.png",
-                                        "The Vector Boom zaps you!", 10, false, Temper::calm(),
+inline constexpr HunterRow vectorBoom { "Vector Boom", "Vector", 1.0f, 18, 7.0f, 1, Gender::bewildered, "monster_vector_boom.png",
+                                        "zaps you", 10, Hunts::always,      Temper::calm(),
                                         Leaving::when ("Red Vector Pill", 6, 5) };
 } // namespace CreatureRows
 

@@ -1,9 +1,9 @@
 #include "entities/scenery/Bush.h"
 
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "engine/GameEngine.h"
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
-#include "entities/Registries.h"
+#include "engine/Registries.h"
 #include "entities/monsters/Magical.h"
 #include "resources/Pictures.h"
 

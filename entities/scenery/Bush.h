@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/Scenery.h"
+#include "engine/Scenery.h"
 
 /** A berry bush: pick its berries while they last. One kind of bush hides a fairy. */
 class Bush final : public Scenery

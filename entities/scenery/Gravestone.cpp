@@ -1,7 +1,7 @@
 #include "entities/scenery/Gravestone.h"
 
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "engine/Player.h"
 #include "entities/items/Clothing.h"
 #include "resources/Pictures.h"

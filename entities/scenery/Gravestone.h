@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/Scenery.h"
+#include "engine/Scenery.h"
 
 /** A gravestone with its inscription. Dancing on the right one earns a prize, once a run. */
 class Gravestone final : public Scenery

@@ -1,9 +1,9 @@
 #include "entities/scenery/Hole.h"
 
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "engine/GameEngine.h"
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
-#include "entities/Registries.h"
+#include "engine/Registries.h"
 #include "resources/Pictures.h"
 
 Hole::Hole() : Scenery ("Hole", 0.5f) { hasTreasure = GameRandom::nextInt (2) == 1; }

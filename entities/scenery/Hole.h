@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/Scenery.h"
+#include "engine/Scenery.h"
 
 /** A hole in the ground; half of them hide something at the bottom. */
 class Hole final : public Scenery

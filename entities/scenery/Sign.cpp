@@ -1,7 +1,7 @@
 #include "entities/scenery/Sign.h"
 
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "resources/Pictures.h"
 
 namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/Scenery.h"
+#include "engine/Scenery.h"
 
 /** A sign with a text on it: read by looking, and not for taking. */
 class Sign final : public Scenery

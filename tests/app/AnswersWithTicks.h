@@ -2,9 +2,9 @@
 
 // Overlays answered as a player in a window answers them, for the tests of recorded games.
 
+#include "app/EnterNameScreen.h"
 #include "app/InventoryDisplay.h"
 #include "app/MainPanel.h"
-#include "records/EnterNameScreen.h"
 
 #include <deque>
 

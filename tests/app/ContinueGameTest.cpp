@@ -13,14 +13,14 @@
 #include "app/RunState.h"
 #include "app/TitleNotice.h"
 #include "app/WaitingGame.h"
-#include "engine/GameClock.h"
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
+#include "core/CounterManager.h"
+#include "core/GameClock.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
+#include "engine/LevelStore.h"
 #include "harness/LadderWalk.h"
 #include "harness/QuitCommandTarget.h"
-#include "records/CounterManager.h"
 #include "records/GameFolder.h"
-#include "records/LevelStore.h"
 #include "records/UnsavedLevels.h"
 #include "records/UserFolder.h"
 #include "support/FileHelpers.h"
@@ -259,7 +259,7 @@ void leaveBones (int levelNumber)
 
     level.map.setUpstairs (2, 2);
     level.map.setDownstairs (20, 12);
-    LevelStore().saveLevel (level, levelNumber, true);
+    LevelStore().saveLevel (level, levelNumber, Bones::yes);
 }
 
 /** What another game in another window may do to the folder meanwhile. */

@@ -5,8 +5,8 @@
 #include "PanelFixture.h"
 
 #include "app/MapView.h"
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "entities/monsters/SeaCreatures.h"
 #include "support/Scenario.h"
 #include "support/TestKinds.h"

@@ -8,8 +8,8 @@
 #include "app/FrameScaler.h"
 #include "app/InventoryDisplay.h"
 #include "app/ScaledGameView.h"
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "resources/Palette.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 
 #include "app/GameRecord.h"
 #include "app/GameTimeline.h"
-#include "engine/GameRandom.h"
+#include "core/CounterManager.h"
+#include "core/GameRandom.h"
 #include "entities/items/Blades.h"
 #include "entities/items/Clothing.h"
-#include "records/CounterManager.h"
 
 #include <gtest/gtest.h>
 

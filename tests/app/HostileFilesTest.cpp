@@ -7,11 +7,11 @@
 #include "app/CommandTable.h"
 #include "app/MainPanel.h"
 #include "app/StupidWindow.h"
+#include "core/CounterManager.h"
 #include "engine/Level.h"
-#include "entities/Registries.h"
+#include "engine/LevelStore.h"
+#include "engine/Registries.h"
 #include "harness/GameCommandSet.h"
-#include "records/CounterManager.h"
-#include "records/LevelStore.h"
 #include "records/UnsavedLevels.h"
 #include "records/UserFolder.h"
 #include "support/FileHelpers.h"
@@ -60,7 +60,7 @@ juce::String useLevel()
     LevelStore store;
     auto available = store.storedLevelAvailable (2) || userFile ("lev2.bon").exists();
     store.loadLevel (2, l);
-    auto saved = store.saveLevel (l, 2, false);
+    auto saved = store.saveLevel (l, 2, Bones::no);
     juce::String outcome = available ? juce::String (l.items.size()) + " items, " + juce::String (l.monsters.size())
                                            + " monsters, " + juce::String (l.scenery.size()) + " scenery"
                                      : "no stored level";
@@ -95,7 +95,7 @@ Bytes goodLevel()
     add (l.monsters, createByName (getMonsterConstructors(), "Snail"), 5, 5);
     add (l.scenery, createByName (getSceneryConstructors(), "Sign"), 7, 7);
     l.scenery[0]->extraText = "Sheep like company.";
-    LevelStore().saveLevel (l, 9, false);
+    LevelStore().saveLevel (l, 9, Bones::no);
     auto bytes = readBytes (userFile ("lev9.lev"));
     userFile ("lev9.lev").deleteFile();
     return bytes;

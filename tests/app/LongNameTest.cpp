@@ -3,7 +3,7 @@
 
 #include "PanelFixture.h"
 
-#include "records/CounterManager.h"
+#include "core/CounterManager.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include "PanelFixture.h"
 
 #include "app/MapView.h"
-#include "engine/MessageLog.h"
+#include "core/MessageLog.h"
 #include "support/Scenario.h"
 #include "support/TestKinds.h"
 

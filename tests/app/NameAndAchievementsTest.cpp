@@ -1,8 +1,8 @@
 // Name entry and the achievements overlay.
 
-#include "records/AchievementDisplay.h"
-#include "records/CounterManager.h"
-#include "records/EnterNameScreen.h"
+#include "app/AchievementDisplay.h"
+#include "app/EnterNameScreen.h"
+#include "core/CounterManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "PanelFixture.h"
 
+#include "app/AchievementDisplay.h"
 #include "app/CommandTable.h"
 #include "app/SetupKeys.h"
-#include "records/AchievementDisplay.h"
 
 void AnswerOverlays::press (juce::Component& overlay, const juce::KeyPress& keyPress) { overlay.keyPressed (keyPress); }
 

@@ -3,9 +3,9 @@
 // A game panel driven by command numbers, as the keys would drive it, with every overlay
 // answered by the test instead of a modal loop.
 
+#include "app/EnterNameScreen.h"
 #include "app/InventoryDisplay.h"
 #include "app/MainPanel.h"
-#include "records/EnterNameScreen.h"
 
 #include <gtest/gtest.h>
 

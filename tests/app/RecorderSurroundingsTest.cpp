@@ -5,8 +5,8 @@
 #include "app/GameRecorder.h"
 #include "app/GameRecording.h"
 #include "app/MainPanel.h"
+#include "core/CounterManager.h"
 #include "harness/ScriptedOverlayRunner.h"
-#include "records/CounterManager.h"
 #include "records/UserFolder.h"
 #include "support/FileHelpers.h"
 

@@ -5,9 +5,9 @@
 #include "app/GameRecording.h"
 #include "app/MainPanel.h"
 #include "app/RecordingPlayer.h"
-#include "engine/GameClock.h"
-#include "engine/MessageLog.h"
-#include "records/CounterManager.h"
+#include "core/CounterManager.h"
+#include "core/GameClock.h"
+#include "core/MessageLog.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 
 #include "PanelFixture.h"
 
+#include "app/AchievementDisplay.h"
+#include "app/EnterNameScreen.h"
 #include "app/InventoryDisplay.h"
 #include "app/ScaledGameView.h"
 #include "app/SetupKeys.h"
-#include "records/AchievementDisplay.h"
-#include "records/EnterNameScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -12,14 +12,14 @@
 #include "app/ScaledGameView.h"
 #include "app/SidePanel.h"
 #include "app/WindowCommands.h"
-#include "engine/Direction.h"
-#include "engine/GameClock.h"
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
+#include "core/CounterManager.h"
+#include "core/Direction.h"
+#include "core/GameClock.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "entities/items/Blades.h"
 #include "entities/items/Clothing.h"
 #include "entities/monsters/Pets.h"
-#include "records/CounterManager.h"
 #include "records/UnsavedLevels.h"
 #include "records/UserFolder.h"
 #include "resources/Palette.h"
@@ -171,7 +171,7 @@ TEST_F (PanelFactsTest, TheWandererByTheNamesThePlayerKnowsAndWhatKilledIt)
     setLevel ({ "#######", "#.@.d.#", "#######" }, { { 'd', { "Dog" } } });
     auto& player = engine->player;
 
-    auto plain = PanelFacts::wandererOf (*engine, false);
+    auto plain = PanelFacts::wandererOf (*engine, Quit::no);
     EXPECT_EQ (plain.wields, "");
     EXPECT_EQ (plain.wears, "");
     EXPECT_FALSE (plain.drunk);
@@ -189,7 +189,7 @@ TEST_F (PanelFactsTest, TheWandererByTheNamesThePlayerKnowsAndWhatKilledIt)
     player.turns = 41;
     engine->levelNumber = 3;
 
-    auto wanderer = PanelFacts::wandererOf (*engine, false);
+    auto wanderer = PanelFacts::wandererOf (*engine, Quit::no);
     EXPECT_EQ (wanderer.name, player.name);
     EXPECT_EQ (wanderer.wields, knife->shownName());
     EXPECT_EQ (wanderer.wears, boots->shownName());
@@ -200,15 +200,15 @@ TEST_F (PanelFactsTest, TheWandererByTheNamesThePlayerKnowsAndWhatKilledIt)
 
     // Unknown boots keep their unknown name.
     boots->setIdentified (false);
-    EXPECT_EQ (PanelFacts::wandererOf (*engine, false).wears, "Mystery Shoes");
+    EXPECT_EQ (PanelFacts::wandererOf (*engine, Quit::no).wears, "Mystery Shoes");
 
     player.health = 4;
-    EXPECT_FALSE (PanelFacts::wandererOf (*engine, false).isLow());
+    EXPECT_FALSE (PanelFacts::wandererOf (*engine, Quit::no).isLow());
 
     player.health = 0;
     engine->gameOver = true;
     engine->killedBy = "Dog";
-    EXPECT_EQ (PanelFacts::wandererOf (*engine, false).ending, "Killed by a Dog on level 3.");
+    EXPECT_EQ (PanelFacts::wandererOf (*engine, Quit::no).ending, "Killed by a Dog on level 3.");
 }
 
 TEST_F (PanelFactsTest, WhatIsInSightNearestFirstAndWhatLiesInACellSeenRememberedOrUnknown)

@@ -6,8 +6,8 @@
 #include "SecondCopy.h"
 
 #include "app/CommandTable.h"
+#include "engine/LevelStore.h"
 #include "records/GameFolder.h"
-#include "records/LevelStore.h"
 #include "records/UserFolder.h"
 
 #include <thread>
@@ -111,8 +111,8 @@ TEST (TwoCopies, EachGameKeepsItsLevelsInItsOwnFolderAndBonesStayShared)
     Level level;
     level.map.setType (2);
     LevelStore store;
-    ASSERT_TRUE (store.saveLevel (level, 3, false));
-    ASSERT_TRUE (store.saveLevel (level, 3, true));
+    ASSERT_TRUE (store.saveLevel (level, 3, Bones::no));
+    ASSERT_TRUE (store.saveLevel (level, 3, Bones::yes));
 
     auto own = GameFolder::folderOf (GameFolder::getInstance().getId());
     EXPECT_TRUE (own.getChildFile ("lev3.lev").existsAsFile());

@@ -2,8 +2,8 @@
 // the answer a look at every creature would give, while the crowd walks off, newcomers arrive
 // and the dead leave.
 
-#include "engine/GameRandom.h"
-#include "entities/MonsterMoves.h"
+#include "core/GameRandom.h"
+#include "engine/MonsterMoves.h"
 #include "support/Scenario.h"
 
 namespace

@@ -1,14 +1,14 @@
-#include "engine/GameRandom.h"
+#include "core/CounterManager.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
+#include "engine/LevelStore.h"
 #include "engine/MapMaker.h"
-#include "engine/MessageLog.h"
 #include "entities/monsters/Elementals.h"
 #include "entities/monsters/Machines.h"
 #include "entities/monsters/NethackKinds.h"
 #include "entities/monsters/Slimy.h"
 #include "entities/monsters/VectorKinds.h"
 #include "entities/scenery/Bush.h"
-#include "records/CounterManager.h"
-#include "records/LevelStore.h"
 #include "records/UserFolder.h"
 #include "support/Scenario.h"
 
@@ -675,7 +675,7 @@ TEST_F (LevelTest, BonesReplaceANewLevelWhenTheDrawIsAboveSevenTenths)
     level.setUpstairs (5, 6);
     level.setDownstairs (7, 8);
     bones.items.add (new standIn::Trinket());
-    LevelStore().saveLevel (bones, 2, true);
+    LevelStore().saveLevel (bones, 2, Bones::yes);
 
     GameRandom::script ({ 0.7 });
     engine->goDownstairs();
@@ -704,7 +704,7 @@ TEST_F (LevelTest, BonesAreAlsoFoundOnTheWayUp)
     level.fill (Wall);
     level.setTile (2, 2, Floor);
     level.setDownstairs (2, 2);
-    LevelStore().saveLevel (bones, 6, true);
+    LevelStore().saveLevel (bones, 6, Bones::yes);
 
     // Level 8 is reached by a jump, level 7 is the first level kept under that number, and above
     // it only the bones are stored.
@@ -800,7 +800,7 @@ TEST_F (TutorialTest, RoomOneTeachesWithSigns)
     putOnFloor (new TestItem(), 3, 3);
     auto turns = player().turns;
 
-    engine->startTutorial (true);
+    engine->startTutorial();
 
     EXPECT_TRUE (engine->tutorial);
     EXPECT_EQ (engine->levelNumber, 1);
@@ -822,7 +822,7 @@ TEST_F (TutorialTest, RoomOneLaysOutItsItemsAndBushWhenTheKindsExist)
     registries.allStandIns();
     testCalls().clear();
 
-    engine->startTutorial (true);
+    engine->startTutorial();
 
     ASSERT_EQ (engine->level.items.size(), 3);
     const struct
@@ -854,7 +854,7 @@ TEST_F (TutorialTest, RoomOneLaysOutItsItemsAndBushWhenTheKindsExist)
 TEST_F (TutorialTest, GoingDownLeadsToRoomTwoWithoutStoringAnything)
 {
     registries.allStandIns();
-    engine->startTutorial (true);
+    engine->startTutorial();
     auto turns = player().turns;
 
     engine->goDownstairs();
@@ -884,7 +884,7 @@ TEST_F (TutorialTest, GoingDownLeadsToRoomTwoWithoutStoringAnything)
 
 TEST_F (TutorialTest, GoingUpInRoomOneEndsTheTutorial)
 {
-    engine->startTutorial (true);
+    engine->startTutorial();
     engine->goUpstairs();
     EXPECT_TRUE (engine->gameOver);
     EXPECT_EQ (messages().size(), 0);
@@ -893,7 +893,7 @@ TEST_F (TutorialTest, GoingUpInRoomOneEndsTheTutorial)
 TEST_F (TutorialTest, NoWanderingMonstersComeInTheTutorial)
 {
     registries.monster<standIn::Wanderer>();
-    engine->startTutorial (true);
+    engine->startTutorial();
 
     for (int i = 0; i < 300; ++i)
         engine->restPlayer();

@@ -1,4 +1,4 @@
-#include "engine/GameRandom.h"
+#include "core/GameRandom.h"
 #include "engine/MapMaker.h"
 #include "support/Scenario.h"
 

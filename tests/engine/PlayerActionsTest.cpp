@@ -1,7 +1,7 @@
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
+#include "core/CounterManager.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "entities/monsters/SeaCreatures.h"
-#include "records/CounterManager.h"
 #include "support/Scenario.h"
 
 #include <set>

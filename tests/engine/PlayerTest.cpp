@@ -1,8 +1,8 @@
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
+#include "core/CounterManager.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "engine/Player.h"
 #include "entities/monsters/SeaCreatures.h"
-#include "records/CounterManager.h"
 #include "support/Scenario.h"
 
 #include <climits>

@@ -1,11 +1,11 @@
 // The whole way to win a game: down to the Planetary Engine on level 50, four coals into it, and
 // back up every ladder to the top of level 1.
 
+#include "core/CounterManager.h"
+#include "core/MessageLog.h"
 #include "engine/GameEngine.h"
-#include "engine/MessageLog.h"
-#include "entities/Registries.h"
+#include "engine/Registries.h"
 #include "entities/items/Minerals.h"
-#include "records/CounterManager.h"
 #include "support/Printing.h"
 
 #include <gtest/gtest.h>

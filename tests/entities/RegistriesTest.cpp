@@ -1,26 +1,32 @@
 // The three registries of kinds, and making kinds by name and at random.
 
+#include "core/GameRandom.h"
 #include "engine/GameEngine.h"
-#include "engine/GameRandom.h"
-#include "entities/Registries.h"
+#include "engine/Registries.h"
+#include "entities/Catalogues.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 TEST (Registries, HoldEveryKindOnceEvenAfterASecondGame)
 {
     GameEngine first;
     GameEngine second;
 
-    EXPECT_EQ (getItemConstructors().size(), 85);
-    EXPECT_EQ (getMonsterConstructors().size(), 42);
-    EXPECT_EQ (getSceneryConstructors().size(), 4);
+    auto registeredIn = [] (const std::vector<CatalogueEntry>& entries)
+    { return (int) std::count_if (entries.begin(), entries.end(), [] (auto& entry) { return entry.registered; }); };
+
+    EXPECT_EQ (getItemConstructors().size(), registeredIn (itemCatalogueEntries()));
+    EXPECT_EQ (getMonsterConstructors().size(), registeredIn (monsterCatalogueEntries()));
+    EXPECT_EQ (getSceneryConstructors().size(), registeredIn (sceneryCatalogueEntries()));
 
     juce::StringArray names;
 
     for (int i = 0; i < getItemConstructors().size(); ++i)
         names.addIfNotAlreadyThere (getItemConstructors()[i].getName());
 
-    EXPECT_EQ (names.size(), 85);
+    EXPECT_EQ (names.size(), getItemConstructors().size());
 }
 
 TEST (Registries, NamesAreTheShownNamesExactly)

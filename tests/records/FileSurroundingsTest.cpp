@@ -1,7 +1,7 @@
 // What lies around the game's files: a pipe, a device, a folder or a link where a file should be,
 // a link the player keeps on purpose, and a home folder whose name is not UTF-8.
 
-#include "records/CounterManager.h"
+#include "core/CounterManager.h"
 #include "records/UntrustedFile.h"
 #include "records/UserFolder.h"
 #include "support/FileHelpers.h"

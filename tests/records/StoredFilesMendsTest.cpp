@@ -2,11 +2,11 @@
 // of an earlier game that cannot be deleted, temporary files of writes killed half-way, damaged
 // files kept aside, and a key file that would leave no way to quit.
 
+#include "app/KeyMappingsFile.h"
 #include "engine/Level.h"
-#include "entities/Registries.h"
+#include "engine/LevelStore.h"
+#include "engine/Registries.h"
 #include "harness/GameCommandSet.h"
-#include "records/KeyMappingsFile.h"
-#include "records/LevelStore.h"
 #include "records/UnsavedLevels.h"
 #include "records/UntrustedFile.h"
 #include "records/UserFolder.h"
@@ -24,7 +24,7 @@ juce::File userFile (const char* name) { return getUserFolder().getChildFile (na
 /** A level that saves and loads itself through the store. */
 struct StoredLevel : Level
 {
-    bool save (int n) const { return LevelStore().saveLevel (*this, n, false); }
+    bool save (int n) const { return LevelStore().saveLevel (*this, n, Bones::no); }
     void load (int n) { LevelStore().loadLevel (n, *this); }
 };
 

@@ -1,7 +1,9 @@
 // Every picture the game loads: there, of its size, not blank, on the palette; the looks that
 // kinds share are shared, every other kind looks like itself, and no built-in picture is unused.
 
-#include "entities/Registries.h"
+#include "engine/LevelTheme.h"
+#include "engine/Registries.h"
+#include "entities/Catalogues.h"
 #include "entities/items/Clothing.h"
 #include "entities/items/Guns.h"
 #include "resources/Pictures.h"
@@ -16,17 +18,12 @@
 
 namespace
 {
-// The pictures the application loads by name (engine/LevelTheme.cpp, app/MapView.cpp, app/MainPanel.cpp,
-// app/QuilletLAF.cpp, app/StupidWindow.cpp); icon.png is the application's small icon, given to
-// the build in CMakeLists.txt.
+// The pictures the application loads by name besides the themes' own (app/MapView.cpp,
+// app/MainPanel.cpp, app/QuilletLAF.cpp, app/StupidWindow.cpp); icon.png is the application's
+// small icon, given to the build in CMakeLists.txt.
 // clang-format off
-const char* const appPictures[] = {
-    "wall_normal.png", "floor_normal.png", "wall_vector.png", "floor_vector.png",
-    "wall_nethack.png", "floor_nethack.png", "wall_castle.png", "floor_castle.png",
-    "wall_industrial.png", "floor_industrial.png", "wall_tutorial.png", "floor_tutorial.png",
-    "wall_christmas.png", "floor_christmas.png",
-    "player_open.png", "player_closed.png", "player_vector_open.png", "player_vector_closed.png",
-    "player_nethack.png",
+const char* const otherAppPictures[] = {
+    "wall_tutorial.png", "floor_tutorial.png", "wall_christmas.png", "floor_christmas.png",
     "edge_top.png", "edge_bottom.png", "edge_left.png", "edge_right.png",
     "corner_top_left.png", "corner_top_right.png", "corner_bottom_left.png", "corner_bottom_right.png",
     "ladder_up.png", "ladder_down.png",
@@ -34,6 +31,22 @@ const char* const appPictures[] = {
     "folder.png", "icon.png", "icon_large.png",
 };
 // clang-format on
+
+/** Every picture the application loads by name: each theme row's four, then the others. */
+juce::StringArray appPictures()
+{
+    juce::StringArray names;
+
+    for (auto& theme : LevelTheme::all())
+        for (auto* picture :
+             { theme.wallPicture, theme.floorPicture, theme.playerOpenPicture, theme.playerClosedPicture })
+            names.addIfNotAlreadyThere (picture);
+
+    for (auto* name : otherAppPictures)
+        names.addIfNotAlreadyThere (name);
+
+    return names;
+}
 
 // Drawn with the framework's text and shapes rather than pixel by pixel, so held only to their size.
 const juce::StringArray fullScreenPictures { "title.png", "intro.png", "gameover.png" };
@@ -159,7 +172,7 @@ TEST (Pictures, TheChecksFindWhatIsWrongWithAPicture)
 TEST (Pictures, EveryItemKindHasBothLooksAsTiles)
 {
     AllKinds kinds;
-    EXPECT_EQ (kinds.items.size(), 88u);
+    EXPECT_EQ (kinds.items.size(), itemCatalogueEntries().size());
 
     for (auto& item : kinds.items)
     {
@@ -171,8 +184,8 @@ TEST (Pictures, EveryItemKindHasBothLooksAsTiles)
 TEST (Pictures, EveryCreatureAndSceneryKindHasATile)
 {
     AllKinds kinds;
-    EXPECT_EQ (kinds.monsters.size(), 42u);
-    EXPECT_EQ (kinds.scenery.size(), 4u);
+    EXPECT_EQ (kinds.monsters.size(), monsterCatalogueEntries().size());
+    EXPECT_EQ (kinds.scenery.size(), sceneryCatalogueEntries().size());
 
     for (auto& monster : kinds.monsters)
         expectTile (monster->getImage(), monster->name);
@@ -183,16 +196,16 @@ TEST (Pictures, EveryCreatureAndSceneryKindHasATile)
 
 TEST (Pictures, EveryPictureTheApplicationLoadsByNameIsBuiltInAndWellFormed)
 {
-    for (auto* name : appPictures)
+    for (auto& name : appPictures())
     {
-        EXPECT_TRUE (Pictures::exists (name)) << name;
-        auto image = Pictures::get (name);
+        EXPECT_TRUE (Pictures::exists (name.toRawUTF8())) << name;
+        auto image = Pictures::get (name.toRawUTF8());
 
         if (fullScreenPictures.contains (name))
         {
             EXPECT_EQ (problemsWith (image, 800, 513, false), juce::String()) << name;
         }
-        else if (juce::String (name) == "icon_large.png")
+        else if (name == "icon_large.png")
         {
             EXPECT_EQ (problemsWith (image, 128, 128, true), juce::String()) << name;
         }
@@ -301,10 +314,7 @@ TEST (Pictures, EveryBuiltInPictureIsUsed)
     for (auto& thing : kinds.scenery)
         used.push_back (thing->getImage());
 
-    juce::StringArray byName;
-
-    for (auto* name : appPictures)
-        byName.add (name);
+    auto byName = appPictures();
 
     auto names = Pictures::allNames();
     EXPECT_GT (names.size(), 150);

@@ -1,8 +1,8 @@
 #include "support/Scenario.h"
 
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
-#include "records/CounterManager.h"
+#include "core/CounterManager.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "support/TestKinds.h"
 
-#include "engine/MessageLog.h"
+#include "core/MessageLog.h"
 
 juce::StringArray& testCalls()
 {

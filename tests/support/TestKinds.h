@@ -5,10 +5,10 @@
 // down every call they get.
 
 #include "engine/GameEngine.h"
-#include "entities/Item.h"
-#include "entities/Monster.h"
-#include "entities/Registries.h"
-#include "entities/Scenery.h"
+#include "engine/Item.h"
+#include "engine/Monster.h"
+#include "engine/Registries.h"
+#include "engine/Scenery.h"
 
 #include <functional>
 

@@ -28,7 +28,7 @@ if [ $update -eq 1 ]; then
 fi
 
 if ! diff -u "$here/golden.expected" "$work/out.txt"; then
-    echo "FAIL: the replay differs from golden.expected (if the change is meant, run golden.sh --update)"
+    echo "FAIL: the replay differs from golden.expected (if the change is meant, run tools/update-goldens.sh)"
     exit 1
 fi
 

@@ -3,8 +3,8 @@
 
 #include "FoodKinds.h"
 
-#include "engine/MessageLog.h"
-#include "entities/Registries.h"
+#include "core/MessageLog.h"
+#include "engine/Registries.h"
 
 #include <set>
 
@@ -17,7 +17,7 @@ class FoodCatalogue : public FoodTest
 {
 };
 
-TEST_F (FoodCatalogue, HoldsFortyFiveDifferentKinds)
+TEST_F (FoodCatalogue, HoldsDifferentKindsOfDifferentClasses)
 {
     std::set<juce::String> names;
     std::set<std::type_index> classes;
@@ -28,9 +28,8 @@ TEST_F (FoodCatalogue, HoldsFortyFiveDifferentKinds)
         classes.insert (row.maker.type);
     }
 
-    EXPECT_EQ (foodCatalogue().size(), 45u);
-    EXPECT_EQ (names.size(), 45u);
-    EXPECT_EQ (classes.size(), 45u);
+    EXPECT_EQ (names.size(), foodCatalogue().size());
+    EXPECT_EQ (classes.size(), foodCatalogue().size());
 }
 
 TEST_F (FoodCatalogue, EveryKindStartsWithItsConstants)
@@ -159,7 +158,7 @@ TEST_F (FoodCatalogue, TheFactoriesReportNameAndRarity)
         }
     }
 
-    EXPECT_EQ (found, 45);
+    EXPECT_EQ (found, (int) foodCatalogue().size());
 }
 
 TEST_F (FoodCatalogue, NoneOfThemCanBeZapped)

@@ -384,7 +384,7 @@ TEST_F (FoodTest, EveryKindHasRowsInEachTable)
         return kinds.size();
     };
 
-    EXPECT_EQ (kindsIn (selfCases), 45u);
-    EXPECT_EQ (kindsIn (monsterCases), 45u);
-    EXPECT_EQ (kindsIn (itemCases), 45u);
+    EXPECT_EQ (kindsIn (selfCases), foodCatalogue().size());
+    EXPECT_EQ (kindsIn (monsterCases), foodCatalogue().size());
+    EXPECT_EQ (kindsIn (itemCases), foodCatalogue().size());
 }

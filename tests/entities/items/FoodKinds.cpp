@@ -1,6 +1,8 @@
 #include "FoodKinds.h"
 
-#include "engine/MessageLog.h"
+#include "entities/Catalogues.h"
+
+#include "core/MessageLog.h"
 #include "entities/items/Berries.h"
 #include "entities/items/Drinks.h"
 #include "entities/items/Food.h"
@@ -67,6 +69,16 @@ const std::vector<CatalogueRow>& foodCatalogue()
     // clang-format on
 
     return rows;
+}
+
+std::vector<CatalogueEntry> foodCatalogueEntries()
+{
+    std::vector<CatalogueEntry> entries;
+
+    for (auto& row : foodCatalogue())
+        entries.push_back ({ row.name, true });
+
+    return entries;
 }
 
 void forgetEveryFoodKind()

@@ -4,8 +4,8 @@
 // a way to make each kind by its class, and a fixture that starts every test with the kinds
 // known exactly as at the start of a run (the flags are process-wide and other tests change them).
 
-#include "engine/GameRandom.h"
-#include "entities/ItemKind.h"
+#include "core/GameRandom.h"
+#include "engine/ItemKind.h"
 #include "support/Scenario.h"
 
 #include <functional>

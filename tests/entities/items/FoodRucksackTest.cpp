@@ -4,7 +4,7 @@
 
 #include "FoodKinds.h"
 
-#include "engine/MessageLog.h"
+#include "core/MessageLog.h"
 #include "entities/items/Berries.h"
 #include "entities/items/Drinks.h"
 #include "entities/items/Food.h"

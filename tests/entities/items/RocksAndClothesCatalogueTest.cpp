@@ -2,6 +2,8 @@
 
 #include "RocksAndClothesScenario.h"
 
+#include "entities/Catalogues.h"
+
 namespace
 {
 struct CatalogueRow
@@ -41,6 +43,16 @@ std::unique_ptr<Item> makeAny (const juce::String& kindName)
     return createByName (getItemConstructors(), kindName);
 }
 } // namespace
+
+std::vector<CatalogueEntry> rocksAndClothesCatalogueEntries()
+{
+    std::vector<CatalogueEntry> entries;
+
+    for (auto& row : catalogue)
+        entries.push_back ({ row.name, juce::String (row.name) != "Onion Ring" });
+
+    return entries;
+}
 
 TEST_F (RocksAndClothes, EveryKindStartsWithItsOwnConstants)
 {

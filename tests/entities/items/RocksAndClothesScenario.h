@@ -5,8 +5,8 @@
 // kinds, so that nothing can wander in and add to the messages. Every kind starts unknown and
 // the Planetary Engine starts out needing all its coal, whatever the tests before did.
 
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "entities/items/Clothing.h"
 #include "entities/items/Minerals.h"
 #include "support/Scenario.h"

@@ -3,6 +3,8 @@
 
 #include "ToolTestKit.h"
 
+#include "entities/Catalogues.h"
+
 #include "entities/items/Bats.h"
 #include "entities/items/Blades.h"
 #include "entities/items/Examiners.h"
@@ -69,6 +71,16 @@ class ToolCatalogue : public ToolTest
 {
 };
 } // namespace
+
+std::vector<CatalogueEntry> toolCatalogueEntries()
+{
+    std::vector<CatalogueEntry> entries;
+
+    for (auto& row : catalogue())
+        entries.push_back ({ row.name, row.registered });
+
+    return entries;
+}
 
 TEST_F (ToolCatalogue, EveryKindHasItsConstants)
 {
@@ -142,7 +154,6 @@ TEST_F (ToolCatalogue, TheRegistryKnowsEveryKindTheGameMakesInCatalogueOrderByIt
             expected.add (row.name);
 
     EXPECT_EQ (registered, expected);
-    EXPECT_EQ (expected.size(), 26);
 
     for (auto& row : catalogue())
     {

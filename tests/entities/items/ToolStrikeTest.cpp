@@ -3,9 +3,9 @@
 
 #include "ToolTestKit.h"
 
+#include "engine/Combat.h"
 #include "entities/items/Bats.h"
 #include "entities/items/Blades.h"
-#include "entities/items/Combat.h"
 #include "entities/items/Guns.h"
 #include "entities/items/Hammers.h"
 #include "entities/items/Sticks.h"

@@ -1,6 +1,7 @@
 #include "ToolTestKit.h"
 
-#include "engine/MessageLog.h"
+#include "core/CounterManager.h"
+#include "core/MessageLog.h"
 #include "entities/items/Bats.h"
 #include "entities/items/Blades.h"
 #include "entities/items/Examiners.h"
@@ -8,7 +9,6 @@
 #include "entities/items/Hammers.h"
 #include "entities/items/Sticks.h"
 #include "entities/items/Tools.h"
-#include "records/CounterManager.h"
 
 namespace toolTests
 {

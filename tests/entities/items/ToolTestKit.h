@@ -3,9 +3,9 @@
 // The ground for the weapon, tool and gun tests: a real engine on a small level, a sturdy
 // wanderer, the monsters' turns without newcomers, and every tool kind a mystery again.
 
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
-#include "entities/ItemKind.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
+#include "engine/ItemKind.h"
 #include "support/Scenario.h"
 
 #include <functional>

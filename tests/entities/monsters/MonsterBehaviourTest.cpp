@@ -1,7 +1,8 @@
 // What the creatures do beyond a plain bite, with the draws they make scripted.
 
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
+#include "core/CounterManager.h"
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "entities/monsters/Bomb.h"
 #include "entities/monsters/Elementals.h"
 #include "entities/monsters/Foods.h"
@@ -12,7 +13,6 @@
 #include "entities/monsters/Slimy.h"
 #include "entities/monsters/Spiders.h"
 #include "entities/monsters/VectorKinds.h"
-#include "records/CounterManager.h"
 #include "support/Scenario.h"
 
 namespace

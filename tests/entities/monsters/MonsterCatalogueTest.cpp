@@ -1,8 +1,9 @@
 // Every creature kind's numbers, as its constructor gives them.
 
+#include "core/GameRandom.h"
 #include "engine/GameEngine.h"
-#include "engine/GameRandom.h"
-#include "entities/Registries.h"
+#include "engine/Registries.h"
+#include "entities/Catalogues.h"
 
 #include <gtest/gtest.h>
 
@@ -66,11 +67,21 @@ const Row catalogue[] = {
 };
 } // namespace
 
+std::vector<CatalogueEntry> monsterCatalogueEntries()
+{
+    std::vector<CatalogueEntry> entries;
+
+    for (auto& row : catalogue)
+        entries.push_back ({ row.name, true });
+
+    return entries;
+}
+
 TEST (MonsterCatalogue, EveryKindIsRegisteredOnceWithItsNumbers)
 {
     registerAllConstructors();
     auto& kinds = getMonsterConstructors();
-    ASSERT_EQ (kinds.size(), 42);
+    ASSERT_EQ (kinds.size(), (int) std::size (catalogue));
 
     for (auto& row : catalogue)
     {
@@ -102,7 +113,7 @@ TEST (MonsterCatalogue, ASecondGameAddsNoKinds)
 {
     GameEngine first;
     GameEngine second;
-    EXPECT_EQ (getMonsterConstructors().size(), 42);
+    EXPECT_EQ (getMonsterConstructors().size(), (int) std::size (catalogue));
 }
 
 TEST (MonsterCatalogue, RandomGendersFollowTheDraw)

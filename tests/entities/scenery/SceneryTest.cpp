@@ -1,14 +1,15 @@
 // Bushes, gravestones, holes and signs: what the wanderer gets from looking, picking and dancing.
 
+#include "core/GameRandom.h"
+#include "core/MessageLog.h"
 #include "engine/GameEngine.h"
-#include "engine/GameRandom.h"
-#include "engine/MessageLog.h"
-#include "entities/Registries.h"
+#include "engine/LevelStore.h"
+#include "engine/Registries.h"
+#include "entities/Catalogues.h"
 #include "entities/scenery/Bush.h"
 #include "entities/scenery/Gravestone.h"
 #include "entities/scenery/Hole.h"
 #include "entities/scenery/Sign.h"
-#include "records/LevelStore.h"
 #include "support/Scenario.h"
 
 namespace
@@ -47,7 +48,48 @@ protected:
 
     GameEngine engine;
 };
+
+struct SceneryRow
+{
+    const char* name;
+    float rarity;
+};
+
+// In the order the scenery registry lists them.
+const SceneryRow catalogue[] = {
+    { "Bush", 0.5f },
+    { "Gravestone", 0.5f },
+    { "Hole", 0.5f },
+    { "Sign", 0.5f },
+};
 } // namespace
+
+std::vector<CatalogueEntry> sceneryCatalogueEntries()
+{
+    std::vector<CatalogueEntry> entries;
+
+    for (auto& row : catalogue)
+        entries.push_back ({ row.name, true });
+
+    return entries;
+}
+
+TEST_F (SceneryTest, EveryKindIsRegisteredInOrderWithItsRarity)
+{
+    auto& kinds = getSceneryConstructors();
+    ASSERT_EQ (kinds.size(), (int) std::size (catalogue));
+
+    for (int i = 0; i < kinds.size(); ++i)
+    {
+        SCOPED_TRACE (catalogue[i].name);
+        EXPECT_EQ (kinds[i].getName(), catalogue[i].name);
+        EXPECT_EQ (kinds[i].getRarity(), catalogue[i].rarity);
+
+        std::unique_ptr<Scenery> made (kinds[i].create());
+        EXPECT_EQ (made->name, catalogue[i].name);
+        EXPECT_EQ (made->rarity, catalogue[i].rarity);
+    }
+}
 
 TEST_F (SceneryTest, ABushIsPickedUntilItIsBare)
 {
@@ -202,7 +244,7 @@ TEST_F (SceneryTest, AStoredSignKeepsItsText)
     sign->y = 2;
 
     LevelStore store;
-    store.saveLevel (engine.level, 7, false);
+    store.saveLevel (engine.level, 7, Bones::no);
 
     Level stored;
     store.loadLevel (7, stored);

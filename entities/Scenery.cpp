@@ -1,3 +1,0 @@
-#include "entities/Scenery.h"
-
-Scenery::Scenery (const juce::String& sceneryName, float sceneryRarity) : name (sceneryName), rarity (sceneryRarity) {}
