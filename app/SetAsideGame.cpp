@@ -1,7 +1,7 @@
 #include "app/SetAsideGame.h"
 
-#include "engine/GameClock.h"
-#include "engine/GameRandom.h"
+#include "core/GameClock.h"
+#include "core/GameRandom.h"
 
 SetAsideGame::SetAsideGame (const RunState& freshStart, const juce::File& folderOfItsOwn)
     : folder (folderOfItsOwn),

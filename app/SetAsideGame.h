@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/RunState.h"
-#include "engine/MessageLog.h"
-#include "records/CounterManager.h"
+#include "core/CounterManager.h"
+#include "core/MessageLog.h"
 #include "records/GameFolder.h"
 #include "records/UnsavedLevels.h"
 #include "records/UserFolder.h"

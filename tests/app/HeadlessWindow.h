@@ -10,7 +10,7 @@
 #include "app/NewGame.h"
 #include "app/RunState.h"
 #include "app/WaitingGame.h"
-#include "engine/MessageLog.h"
+#include "core/MessageLog.h"
 #include "harness/QuitCommandTarget.h"
 #include "records/GameFolder.h"
 #include "records/UserFolder.h"

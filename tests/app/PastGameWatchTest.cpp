@@ -7,7 +7,7 @@
 #include "app/HallOfGames.h"
 #include "app/PastGameWatch.h"
 #include "app/PastGames.h"
-#include "records/CounterManager.h"
+#include "core/CounterManager.h"
 
 #include <gtest/gtest.h>
 
