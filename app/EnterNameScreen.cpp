@@ -6,11 +6,12 @@
 EnterNameScreen::EnterNameScreen()
 {
     setBounds (0, 0, 800, 512);
-    editor.setBounds (300, 170, 200, 25);
     editor.setWantsKeyboardFocus (true);
     editor.addListener (this);
     addAndMakeVisible (editor);
 }
+
+void EnterNameScreen::resized() { editor.setBounds (getLocalBounds().withSizeKeepingCentre (200, 25).withY (170)); }
 
 EnterNameScreen::~EnterNameScreen() { editor.removeListener (this); }
 

@@ -10,6 +10,7 @@ public:
     ~EnterNameScreen() override;
 
     void paint (juce::Graphics& g) override;
+    void resized() override;
     void textEditorReturnKeyPressed (juce::TextEditor& editor) override;
 
     /** The name entered; empty until Return is pressed. */
@@ -19,4 +20,6 @@ public:
 private:
     juce::String name;
     juce::TextEditor editor;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EnterNameScreen)
 };

@@ -118,124 +118,202 @@ bool isKeyWord (const juce::String& word)
            || word == "backspace";
 }
 
+/** What a keyword's reader makes of the rest of its line: a problem (the line is no entry), an
+    entry to add, or neither when it changed the recording itself. */
+struct Outcome
+{
+    juce::String problem;
+    bool addsEntry = false;
+};
+
+Outcome fail (const juce::String& problem) { return { problem, false }; }
+Outcome add() { return { {}, true }; }
+Outcome done() { return {}; }
+
+using Reader = Outcome (*) (const juce::String& keyword, const juce::String& rest, GameRecording& recording,
+                            RecordingEntry& entry);
+
+Outcome readGame (const juce::String&, const juce::String& rest, GameRecording& recording, RecordingEntry&)
+{
+    recording.gameVersion = rest.substring (0, 100);
+    return done();
+}
+
+Outcome readSeed (const juce::String&, const juce::String& rest, GameRecording& recording, RecordingEntry&)
+{
+    if (! parseWhole (rest, std::numeric_limits<juce::int64>::max(), recording.seed))
+        return fail ("the seed \"" + rest.substring (0, 40) + "\" is no whole number");
+
+    recording.seeded = true;
+    return done();
+}
+
+Outcome readCount (const juce::String& keyword, const juce::String& rest, GameRecording&, RecordingEntry& entry)
+{
+    juce::int64 number = 0;
+
+    if (! parseWhole (rest, GameRecording::maxCount, number) || (keyword != "command" && number < 1))
+        return fail ("\"" + rest.substring (0, 40) + "\" is no count for " + keyword);
+
+    entry.kind = keyword == "command" ? RecordingEntry::command
+                 : keyword == "tick"  ? RecordingEntry::tick
+                                      : RecordingEntry::paint;
+    entry.number = (int) number;
+    return add();
+}
+
+Outcome readChoose (const juce::String&, const juce::String& rest, GameRecording&, RecordingEntry& entry)
+{
+    if (! isKeyWord (rest))
+        return fail ("\"" + rest.substring (0, 40) + "\" is no key for the rucksack");
+
+    entry.kind = RecordingEntry::choose;
+    entry.text = rest;
+    return add();
+}
+
+Outcome readName (const juce::String&, const juce::String& rest, GameRecording&, RecordingEntry& entry)
+{
+    if (rest.length() > GameRecording::maxTextLength + 2 || ! unquote (rest, entry.text))
+        return fail ("the name is not one quoted text");
+
+    entry.kind = RecordingEntry::name;
+    return add();
+}
+
+Outcome readClose (const juce::String&, const juce::String&, GameRecording&, RecordingEntry& entry)
+{
+    entry.kind = RecordingEntry::close;
+    return add();
+}
+
+Outcome readClock (const juce::String&, const juce::String& rest, GameRecording&, RecordingEntry& entry)
+{
+    if (! parseTime (rest, entry.time))
+        return fail ("\"" + rest.substring (0, 40) + "\" is no date and time like 2026-12-13T04:15:00");
+
+    entry.kind = RecordingEntry::clock;
+    return add();
+}
+
+Outcome readKeys (const juce::String&, const juce::String&, GameRecording&, RecordingEntry& entry)
+{
+    entry.kind = RecordingEntry::keys;
+    return add();
+}
+
+Outcome readKey (const juce::String&, const juce::String& rest, GameRecording& recording, RecordingEntry&)
+{
+    auto& entries = recording.entries;
+
+    if (entries.empty() || entries.back().kind != RecordingEntry::keys)
+        return fail ("a key outside a list of keys");
+
+    auto id = rest.upToFirstOccurrenceOf (" ", false, false);
+    juce::int64 number = 0;
+    juce::String description;
+
+    if (! parseWhole (id, GameRecording::maxCount, number)
+        || ! unquote (rest.fromFirstOccurrenceOf (" ", false, false), description) || description.length() > 100)
+        return fail ("a key is written as: key <command> \"<key>\"");
+
+    if (entries.back().keyList.size() >= 1000)
+        return fail ("too many keys");
+
+    entries.back().keyList.emplace_back ((int) number, description);
+    return done();
+}
+
+Outcome readFile (const juce::String&, const juce::String& rest, GameRecording&, RecordingEntry& entry)
+{
+    auto fileName = rest.upToFirstOccurrenceOf (" ", false, false);
+
+    if (! GameRecording::isSafeFileName (fileName))
+        return fail ("\"" + fileName.substring (0, 40) + "\" is no file of the game's");
+
+    juce::MemoryOutputStream bytes (entry.bytes, false);
+
+    if (! juce::Base64::convertFromBase64 (bytes, rest.fromFirstOccurrenceOf (" ", false, false)))
+        return fail ("the contents of " + fileName + " are damaged");
+
+    entry.kind = RecordingEntry::file;
+    entry.text = fileName;
+    return add();
+}
+
+Outcome readCheck (const juce::String&, const juce::String& rest, GameRecording&, RecordingEntry& entry)
+{
+    if (rest.length() != 16 || ! rest.containsOnly ("0123456789abcdef"))
+        return fail ("\"" + rest.substring (0, 40) + "\" is no fingerprint of a game");
+
+    entry.kind = RecordingEntry::check;
+    entry.text = rest;
+    return add();
+}
+
+Outcome readEnd (const juce::String&, const juce::String& rest, GameRecording& recording, RecordingEntry&)
+{
+    recording.ended = true;
+    recording.endState = rest.substring (0, 1000);
+    return done();
+}
+
+struct KeywordReader
+{
+    const char* keyword;
+    bool bare; // the whole line is the keyword: "close x" is no entry
+    Reader read;
+};
+
+// clang-format off
+// keyword     bare   reader
+const KeywordReader readers[] = {
+    { "game",    false, readGame },
+    { "seed",    false, readSeed },
+    { "command", false, readCount },
+    { "tick",    false, readCount },
+    { "paint",   false, readCount },
+    { "choose",  false, readChoose },
+    { "name",    false, readName },
+    { "close",   true,  readClose },
+    { "clock",   false, readClock },
+    { "keys",    true,  readKeys },
+    { "key",     false, readKey },
+    { "file",    false, readFile },
+    { "check",   false, readCheck },
+    { "end",     false, readEnd },
+};
+// clang-format on
+
+const KeywordReader* readerFor (const juce::String& keyword, const juce::String& line)
+{
+    for (auto& reader : readers)
+        if (keyword == reader.keyword && ! (reader.bare && line.containsChar (' ')))
+            return &reader;
+
+    return nullptr;
+}
+
 /** Reads the body of one line into the recording; an error text when the line is no entry. */
 juce::String readLine (const juce::String& line, GameRecording& recording)
 {
     auto keyword = line.upToFirstOccurrenceOf (" ", false, false);
     auto rest = line.fromFirstOccurrenceOf (" ", false, false);
     auto& entries = recording.entries;
-    RecordingEntry entry;
-    juce::int64 number = 0;
 
     if (recording.ended)
         return "there is more after the end";
 
-    if (keyword == "game")
-    {
-        recording.gameVersion = rest.substring (0, 100);
-        return {};
-    }
+    auto* reader = readerFor (keyword, line);
 
-    if (keyword == "seed")
-    {
-        if (! parseWhole (rest, std::numeric_limits<juce::int64>::max(), recording.seed))
-            return "the seed \"" + rest.substring (0, 40) + "\" is no whole number";
-
-        recording.seeded = true;
-        return {};
-    }
-
-    if (keyword == "command" || keyword == "tick" || keyword == "paint")
-    {
-        if (! parseWhole (rest, GameRecording::maxCount, number) || (keyword != "command" && number < 1))
-            return "\"" + rest.substring (0, 40) + "\" is no count for " + keyword;
-
-        entry.kind = keyword == "command" ? RecordingEntry::command
-                     : keyword == "tick"  ? RecordingEntry::tick
-                                          : RecordingEntry::paint;
-        entry.number = (int) number;
-    }
-    else if (keyword == "choose")
-    {
-        if (! isKeyWord (rest))
-            return "\"" + rest.substring (0, 40) + "\" is no key for the rucksack";
-
-        entry.kind = RecordingEntry::choose;
-        entry.text = rest;
-    }
-    else if (keyword == "name")
-    {
-        if (rest.length() > GameRecording::maxTextLength + 2 || ! unquote (rest, entry.text))
-            return "the name is not one quoted text";
-
-        entry.kind = RecordingEntry::name;
-    }
-    else if (keyword == "close" && rest.isEmpty() && ! line.containsChar (' '))
-    {
-        entry.kind = RecordingEntry::close;
-    }
-    else if (keyword == "clock")
-    {
-        if (! parseTime (rest, entry.time))
-            return "\"" + rest.substring (0, 40) + "\" is no date and time like 2026-12-13T04:15:00";
-
-        entry.kind = RecordingEntry::clock;
-    }
-    else if (keyword == "keys" && ! line.containsChar (' '))
-    {
-        entry.kind = RecordingEntry::keys;
-    }
-    else if (keyword == "key")
-    {
-        if (entries.empty() || entries.back().kind != RecordingEntry::keys)
-            return "a key outside a list of keys";
-
-        auto id = rest.upToFirstOccurrenceOf (" ", false, false);
-        juce::String description;
-
-        if (! parseWhole (id, GameRecording::maxCount, number)
-            || ! unquote (rest.fromFirstOccurrenceOf (" ", false, false), description) || description.length() > 100)
-            return "a key is written as: key <command> \"<key>\"";
-
-        if (entries.back().keyList.size() >= 1000)
-            return "too many keys";
-
-        entries.back().keyList.emplace_back ((int) number, description);
-        return {};
-    }
-    else if (keyword == "file")
-    {
-        auto fileName = rest.upToFirstOccurrenceOf (" ", false, false);
-
-        if (! GameRecording::isSafeFileName (fileName))
-            return "\"" + fileName.substring (0, 40) + "\" is no file of the game's";
-
-        juce::MemoryOutputStream bytes (entry.bytes, false);
-
-        if (! juce::Base64::convertFromBase64 (bytes, rest.fromFirstOccurrenceOf (" ", false, false)))
-            return "the contents of " + fileName + " are damaged";
-
-        entry.kind = RecordingEntry::file;
-        entry.text = fileName;
-    }
-    else if (keyword == "check")
-    {
-        if (rest.length() != 16 || ! rest.containsOnly ("0123456789abcdef"))
-            return "\"" + rest.substring (0, 40) + "\" is no fingerprint of a game";
-
-        entry.kind = RecordingEntry::check;
-        entry.text = rest;
-    }
-    else if (keyword == "end")
-    {
-        recording.ended = true;
-        recording.endState = rest.substring (0, 1000);
-        return {};
-    }
-    else
-    {
+    if (reader == nullptr)
         return "\"" + line.substring (0, 40) + "\" is no entry of a recording";
-    }
+
+    RecordingEntry entry;
+    auto outcome = reader->read (keyword, rest, recording, entry);
+
+    if (! outcome.addsEntry)
+        return outcome.problem;
 
     // Runs of ticks and paints are counted, but hostile counts must not add up without bound.
     if ((entry.kind == RecordingEntry::tick || entry.kind == RecordingEntry::paint) && ! entries.empty()

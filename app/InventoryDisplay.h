@@ -27,4 +27,6 @@ private:
     Item* chosenItem = nullptr;
     int firstShown = 0;
     int itemCount;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (InventoryDisplay)
 };

@@ -11,9 +11,6 @@ SetupKeys::SetupKeys (juce::KeyPressMappingSet& mappingSet) : mappings (mappingS
     setBounds (0, 0, MapView::width, MapView::height);
     setWantsKeyboardFocus (true);
 
-    okButton.setBounds (740, 487, 50, 20);
-    cancelButton.setBounds (685, 487, 50, 20);
-    editor.setBounds (0, 30, MapView::width, MapView::height - 60);
     editor.setColours (Palette::panel, juce::Colours::black);
 
     okButton.addListener (this);
@@ -22,6 +19,18 @@ SetupKeys::SetupKeys (juce::KeyPressMappingSet& mappingSet) : mappings (mappingS
     addAndMakeVisible (okButton);
     addAndMakeVisible (cancelButton);
     addAndMakeVisible (editor);
+}
+
+void SetupKeys::resized()
+{
+    auto area = getLocalBounds();
+    editor.setBounds (area.reduced (0, 30));
+
+    // "Ok" in the bottom right corner, "Cancel" to its left.
+    auto buttons = area.removeFromBottom (25).withTrimmedBottom (5).withTrimmedRight (10);
+    okButton.setBounds (buttons.removeFromRight (50));
+    buttons.removeFromRight (5);
+    cancelButton.setBounds (buttons.removeFromRight (50));
 }
 
 SetupKeys::~SetupKeys()

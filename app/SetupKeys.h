@@ -13,6 +13,7 @@ public:
     ~SetupKeys() override;
 
     void paint (juce::Graphics& g) override;
+    void resized() override;
     bool keyPressed (const juce::KeyPress& key) override;
     void buttonClicked (juce::Button* button) override;
 
@@ -28,4 +29,6 @@ private:
     juce::TextButton okButton { "Ok" };
     juce::TextButton cancelButton { "Cancel" };
     juce::KeyMappingEditorComponent editor;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SetupKeys)
 };

@@ -20,4 +20,6 @@ private:
 
     MainPanel& panel;
     juce::String text;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TitleNotice)
 };
