@@ -1,7 +1,9 @@
 // The tests' own main: the framework is started once, and every test gets a fresh home folder,
-// a fixed random seed, an empty message log and fresh counters, so no test sees another's files,
-// messages or totals.
+// a fixed random seed, an empty message log, fresh counters and the identified kinds, the coal and
+// the rest of a fresh start of the program, so no test sees another's files, messages, totals or
+// discoveries, even when several run in one process.
 
+#include "app/RunState.h"
 #include "core/CounterManager.h"
 #include "core/GameRandom.h"
 #include "core/MessageLog.h"
@@ -23,6 +25,8 @@ class FreshHomeForEachTest : public testing::EmptyTestEventListener
 public:
     void OnTestStart (const testing::TestInfo&) override
     {
+        processAtStart.restore();
+
 #if JUCE_WINDOWS
         freshUserFolderOnWindows();
 #else
@@ -97,6 +101,7 @@ private:
     }
 #endif
 
+    RunState processAtStart; // before any test
     std::string home;
 };
 } // namespace
