@@ -327,7 +327,7 @@ showsFinalScreen()
 beigePixels()
 {
     convert "$1" -crop 800x88+0+512 +repage -fill white +opaque "#EEECE1" -fill black -opaque "#EEECE1" \
-        -negate -format "%[fx:round(mean*w*h)]" info:
+        -negate -precision 16 -format "%[fx:round(mean*w*h)]" info:
 }
 
 # highScoreFile: where the game keeps the best total.

@@ -35,7 +35,7 @@ shot="$artefacts/look-1-editor.png"
 beigeShare()
 {
     convert "$1" -alpha off -crop "${4}x${5}+${2}+${3}" +repage -fill white +opaque "#EEECE1" \
-        -fill black -opaque "#EEECE1" -negate -format "%[fx:round(mean*w*h)] %[fx:w*h]" info:
+        -fill black -opaque "#EEECE1" -negate -precision 16 -format "%[fx:round(mean*w*h)] %[fx:w*h]" info:
 }
 
 # wholeBeige PICTURE X Y W H WHAT [PERCENT]: at least PERCENT % (default 99) of the rectangle

@@ -45,7 +45,7 @@ beigeShareAtLeast()
 {
     local share
     read -r -a share <<< "$(convert "$1" -alpha off -crop "${4}x${5}+${2}+${3}" +repage -fill white +opaque "#EEECE1" \
-        -fill black -opaque "#EEECE1" -negate -format "%[fx:round(mean*w*h)] %[fx:w*h]" info:)"
+        -fill black -opaque "#EEECE1" -negate -precision 16 -format "%[fx:round(mean*w*h)] %[fx:w*h]" info:)"
     [ ${#share[@]} -eq 2 ] || fail "could not count the beige pixels of $7"
     [ $((share[0] * 100)) -ge $((share[1] * $6)) ] \
         || fail "$7: only ${share[0]} of ${share[1]} pixels are the game's beige (mean colour $(meanColourOf "$1" "$2" "$3" "$4" "$5"))"
