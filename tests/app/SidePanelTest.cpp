@@ -722,6 +722,11 @@ protected:
         step (showNextMessage, 0);
         step (showNextMessage, 1);
 
+        // A wanderer that cannot die in the game's first rooms, so that the game lasts whatever
+        // the seed meets there (a new kind moves every draw).
+        auto& wanderer = panel->getEngine().player;
+        wanderer.maxHealth = wanderer.health = 1000;
+
         // clang-format off
         const int script[] = { moveRight, moveRight, moveDown, moveDownAndRight, rest, pickUp, moveLeft, look,
                                moveUp, moveUpAndLeft, moveDownAndLeft, moveUpAndRight, rest, goDownstairs,
