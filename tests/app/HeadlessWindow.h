@@ -228,5 +228,18 @@ protected:
         return outcome;
     }
 
+    /** The same game played with something beside it and without: a long game, the same in
+        every frame, text, message, end and file. */
+    static void expectSameGame (const Outcome& with, const Outcome& without)
+    {
+        ASSERT_EQ (with.frames.size(), without.frames.size());
+        EXPECT_GT (with.frames.size(), 100);
+        EXPECT_EQ (with.frames, without.frames);
+        EXPECT_EQ (with.texts, without.texts);
+        EXPECT_EQ (with.messages, without.messages);
+        EXPECT_EQ (with.state, without.state);
+        EXPECT_EQ (with.files, without.files);
+    }
+
     RunState start;
 };

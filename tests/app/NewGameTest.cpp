@@ -317,13 +317,5 @@ TEST_F (NewGameTest, LookingAtTheHallInTheMiddleOfAGameChangesNothingInIt)
         outcomes[looking] = outcomeOf (*window, framesBefore);
     }
 
-    auto& without = outcomes[0];
-    auto& with = outcomes[1];
-    ASSERT_EQ (with.frames.size(), without.frames.size());
-    EXPECT_GT (with.frames.size(), 100);
-    EXPECT_EQ (with.frames, without.frames);
-    EXPECT_EQ (with.texts, without.texts);
-    EXPECT_EQ (with.messages, without.messages);
-    EXPECT_EQ (with.state, without.state);
-    EXPECT_EQ (with.files, without.files);
+    expectSameGame (outcomes[1], outcomes[0]);
 }

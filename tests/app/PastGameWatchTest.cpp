@@ -112,15 +112,7 @@ TEST_F (PastGameWatchTest, WatchingKeptGamesInTheMiddleOfAGameChangesNothingInIt
     }
 
     EXPECT_EQ (watched, 2);
-    auto& without = outcomes[0];
-    auto& with = outcomes[1];
-    ASSERT_EQ (with.frames.size(), without.frames.size());
-    EXPECT_GT (with.frames.size(), 100);
-    EXPECT_EQ (with.frames, without.frames);
-    EXPECT_EQ (with.texts, without.texts);
-    EXPECT_EQ (with.messages, without.messages);
-    EXPECT_EQ (with.state, without.state);
-    EXPECT_EQ (with.files, without.files);
+    expectSameGame (outcomes[1], outcomes[0]);
 }
 
 TEST_F (PastGameWatchTest, AGameWithoutARecordingOrWithADamagedOneIsNotWatchedAndTheHallSaysWhy)
